@@ -1,0 +1,125 @@
+#pragma once
+// The seams between the system and the desktop it runs on. Each seam is a
+// small interface with one Qt implementation (the *Qt* files) and one test
+// implementation (tests/support). The GUI-free code reaches them only
+// through platform().
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pelix {
+
+// ---- Prompts: message boxes, input boxes, file dialogs, the beep --------
+
+enum class Buttons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum class Answer { OK, Cancel, Yes, No, Retry, Abort, Ignore };
+
+// One message box as the system shows it. The text keeps its CR LF line breaks.
+struct MessageBoxSpec {
+    std::string title;
+    std::string text;
+    Buttons buttons = Buttons::OK;
+    Icon icon = Icon::None;
+    // 0-based index of the default button within `buttons` (the second
+    // button of Yes/No is No).
+    int defaultButton = 0;
+};
+
+struct FileDialogSpec {
+    std::string title;
+    std::string filter;      // "Dat Files (*.dat)|*.dat" style pairs
+    std::string initialDir;
+    std::string fileName;    // proposed name
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    virtual Answer messageBox(const MessageBoxSpec& box) = 0;
+    // nullopt when the user cancelled.
+    virtual std::optional<std::string> inputBox(const std::string& title, const std::string& prompt,
+                                                const std::string& defaultText) = 0;
+    // Empty optional when the user cancelled.
+    virtual std::optional<std::string> openFile(const FileDialogSpec& dialog) = 0;
+    virtual std::optional<std::string> saveFile(const FileDialogSpec& dialog) = 0;
+    virtual void beep() = 0;
+    // A modeless notice window ("Please wait ..."), shown and hidden again.
+    virtual void showNotice(const std::string& caption, const std::string& text) = 0;
+    virtual void hideNotice() = 0;
+};
+
+// ---- Time and the message pump ---------------------------------------
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual void sleep(int ms) = 0;
+    // Milliseconds since some fixed moment.
+    virtual std::int64_t nowMs() = 0;
+    // Local date and time, for file names and report headers.
+    struct LocalTime { int year, month, day, hour, minute, second; };
+    virtual LocalTime localTime() = 0;
+    // Lets other event handlers run once.
+    virtual void pump() = 0;
+};
+
+// ---- Desktop ----------------------------------------------------------
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    // The program's folder, with no trailing slash.
+    virtual std::string programFolder() = 0;
+    // Open a text file in the desktop's text editor; does not wait.
+    virtual bool openTextFile(const std::string& path) = 0;
+    // Show the help file in its viewer; does not wait.
+    virtual bool openHelp(const std::string& path) = 0;
+    // End the program at once (after a fatal error).
+    virtual void terminate(int code) = 0;
+};
+
+// ---- Sound ------------------------------------------------------------
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Play a WAV file; synchronous plays return when the sound has ended.
+    // False when the file cannot be played or no audio device answers.
+    virtual bool playFile(const std::string& path, bool synchronous) = 0;
+    // Play a WAV image held in memory.
+    virtual bool playImage(const std::vector<std::uint8_t>& wav, bool synchronous) = 0;
+    virtual void stop() = 0;
+};
+
+// ---- The main window's option menus, as the loader sets them ----------
+
+class OptionMenus {
+public:
+    virtual ~OptionMenus() = default;
+    // name is the menu item's name: "mnuRTC", "mnuRTCyes", ...
+    virtual void setChecked(const std::string& name, bool checked) = 0;
+    virtual void setEnabled(const std::string& name, bool enabled) = 0;
+};
+
+struct Platform {
+    Prompts* prompts = nullptr;
+    Clock* clock = nullptr;
+    Desktop* desktop = nullptr;
+    Sound* sound = nullptr;
+    OptionMenus* optionMenus = nullptr;
+};
+
+// The seams in force. The programs install the Qt side at start-up, the
+// tests their own; a seam left unset answers as a headless stand-in would.
+Platform& platform();
+
+Prompts& prompts();
+Clock& clock();
+Desktop& desktop();
+Sound& sound();
+OptionMenus& optionMenus();
+
+} // namespace pelix

@@ -1,0 +1,197 @@
+#include "platform/ProfileFiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace pelix::profile {
+
+namespace {
+
+struct Cached {
+    IniDocument doc;
+    fs::file_time_type mtime;
+    std::uintmax_t size = 0;
+};
+
+std::map<std::string, Cached>& cache()
+{
+    static std::map<std::string, Cached> c;
+    return c;
+}
+
+struct Stamp {
+    bool exists = false;
+    fs::file_time_type mtime;
+    std::uintmax_t size = 0;
+};
+
+Stamp stampOf(const std::string& path)
+{
+    Stamp s;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return s;
+    s.mtime = fs::last_write_time(path, ec);
+    if (ec) return s;
+    s.size = fs::file_size(path, ec);
+    if (ec) return s;
+    s.exists = true;
+    return s;
+}
+
+// The cached document of a file, parsed anew when the file changed; null
+// when the file does not exist or cannot be read.
+const IniDocument* current(const std::string& path)
+{
+    Stamp st = stampOf(path);
+    auto& c = cache();
+    if (!st.exists) {
+        c.erase(path);
+        return nullptr;
+    }
+    auto it = c.find(path);
+    if (it != c.end() && it->second.mtime == st.mtime && it->second.size == st.size)
+        return &it->second.doc;
+    auto bytes = readFileBytes(path);
+    if (!bytes) {
+        c.erase(path);
+        return nullptr;
+    }
+    Cached entry{IniDocument::parse(*bytes), st.mtime, st.size};
+    return &(c[path] = std::move(entry)).doc;
+}
+
+void setError(std::string* error, const std::string& text)
+{
+    if (error) *error = text;
+}
+
+} // namespace
+
+std::optional<std::string> readFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(ss).str();
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* error)
+{
+    fs::path target(path);
+    fs::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        setError(error, std::string("cannot create a file in ") + dir.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            ::unlink(name.data());
+            setError(error, std::string("cannot write ") + path + ": " + std::strerror(err));
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        int err = errno;
+        ::unlink(name.data());
+        setError(error, std::string("cannot write ") + path + ": " + std::strerror(err));
+        return false;
+    }
+    // Keep the permissions of the file being replaced; a new file gets the
+    // usual ones rather than mkstemp's private 0600.
+    std::error_code ec;
+    auto perms = fs::exists(target, ec) ? fs::status(target, ec).permissions()
+                                        : (fs::perms::owner_read | fs::perms::owner_write |
+                                           fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(name.data(), perms, ec);
+    if (std::rename(name.data(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(name.data());
+        setError(error, std::string("cannot replace ") + path + ": " + std::strerror(err));
+        return false;
+    }
+    cache().erase(path);
+    return true;
+}
+
+std::optional<std::string> read(const std::string& path, const std::string& section, const std::string& key)
+{
+    const IniDocument* doc = current(path);
+    if (!doc) return std::nullopt;
+    return doc->get(section, key);
+}
+
+IniDocument load(const std::string& path)
+{
+    const IniDocument* doc = current(path);
+    return doc ? *doc : IniDocument();
+}
+
+bool save(const std::string& path, const IniDocument& doc, std::string* error)
+{
+    if (!writeFileAtomically(path, doc.serialize(), error)) return false;
+    // Keep the document we just wrote as the parsed form of the file.
+    Stamp st = stampOf(path);
+    if (st.exists) cache()[path] = Cached{doc, st.mtime, st.size};
+    return true;
+}
+
+bool write(const std::string& path, const std::string& section, const std::string& key,
+           const std::string& value, std::string* error)
+{
+    if (value.find_first_of("\r\n") != std::string::npos) {
+        setError(error, "a value holding a line break cannot be written");
+        return false;
+    }
+    const IniDocument* existing = current(path);
+    if (!existing && stampOf(path).exists) {
+        setError(error, "cannot read " + path);
+        return false;
+    }
+    IniDocument doc = existing ? *existing : IniDocument();
+    if (!doc.set(section, key, value)) {
+        setError(error, "the section or key name cannot be written");
+        return false;
+    }
+    return save(path, doc, error);
+}
+
+bool remove(const std::string& path, const std::string& section, const std::string& key, std::string* error)
+{
+    const IniDocument* existing = current(path);
+    if (!existing) return true;
+    IniDocument doc = *existing;
+    if (!doc.remove(section, key)) return true;
+    return save(path, doc, error);
+}
+
+void clearCache()
+{
+    cache().clear();
+}
+
+} // namespace pelix::profile
