@@ -25,4 +25,17 @@ CaretEdit insertTokenAtCaret(const std::string& text, int selStart, int selLengt
     return {t, s + k + 2};
 }
 
+std::vector<std::string_view> splitAtEveryBlank(std::string_view s)
+{
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t i = 0; i <= s.size(); ++i) {
+        if (i == s.size() || s[i] == ' ') {
+            parts.push_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return parts;
+}
+
 } // namespace pelix

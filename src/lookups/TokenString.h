@@ -5,6 +5,8 @@
 // uses this one routine.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace pelix {
 
@@ -19,5 +21,10 @@ struct CaretEdit {
 // at the end: a blank and the token; inside: a blank on each side. A
 // selection is replaced. Out-of-range selections are clamped.
 CaretEdit insertTokenAtCaret(const std::string& text, int selStart, int selLength, const std::string& token);
+
+// The parts of a token string split at every single blank: a doubled,
+// leading or trailing blank gives an empty part; "" gives one empty part.
+// The parts view into s.
+std::vector<std::string_view> splitAtEveryBlank(std::string_view s);
 
 } // namespace pelix

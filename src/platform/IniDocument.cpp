@@ -77,15 +77,16 @@ IniDocument::Line IniDocument::makeLine(std::string text, std::string eol)
     Line line;
     line.text = std::move(text);
     line.eol = std::move(eol);
-    size_t eq = line.text.find('=');
-    if (eq != std::string::npos) {
-        std::string_view view(line.text);
-        std::string folded = foldName(view.substr(0, eq));
-        if (!folded.empty()) {
-            line.isKey = true;
-            line.keyFolded = std::move(folded);
-            line.value = unquote(trimBlanksTabs(view.substr(eq + 1)));
-        }
+    std::string_view view(line.text);
+    size_t eq = view.find('=');
+    // A line without "=" names a key that has no value: it is found (and
+    // hides a later line of the same name) but reads as missing.
+    std::string folded = foldName(view.substr(0, eq));
+    if (!folded.empty()) {
+        line.isKey = true;
+        line.keyFolded = std::move(folded);
+        line.hasValue = eq != std::string_view::npos;
+        if (line.hasValue) line.value = unquote(trimBlanksTabs(view.substr(eq + 1)));
     }
     return line;
 }
@@ -155,7 +156,7 @@ std::optional<std::string> IniDocument::get(std::string_view section, std::strin
     const Section* s = findSection(section);
     if (!s) return std::nullopt;
     auto it = s->keys.find(foldName(key));
-    if (it == s->keys.end()) return std::nullopt;
+    if (it == s->keys.end() || !s->lines[it->second].hasValue) return std::nullopt;
     return s->lines[it->second].value;
 }
 
@@ -175,8 +176,8 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
 {
     if (value.find_first_of("\r\n") != std::string_view::npos) return false;
     if (!validName(section) || !validName(key)) return false;
-    // A value whose own quotes would be stripped on reading is stored as it
-    // was given, so that what is written reads back the same.
+    // Written as given: a value in enclosing quotes reads back without them,
+    // as with the private-profile calls.
     std::string written(value);
 
     Section* s = findSection(section);

@@ -7,7 +7,8 @@
 //    and key names match case-insensitively (ASCII) after trimming blanks
 //    and tabs; the first matching section and the first matching key win;
 //  - "key=value": both trimmed, one pair of enclosing quotes (" or ')
-//    removed from a value longer than one character.
+//    removed from a value longer than one character; a line without "="
+//    is a key without a value, which reads as missing.
 
 #include <optional>
 #include <string>
@@ -44,6 +45,7 @@ private:
         std::string text;  // without its line end
         std::string eol;   // "\r\n", "\n", "\r" or "" (last line without one)
         bool isKey = false;
+        bool hasValue = false;  // false for a key line without "="
         std::string keyFolded;
         std::string value;
     };

@@ -16,15 +16,7 @@ class HeadlessPrompts final : public Prompts {
 public:
     Answer messageBox(const MessageBoxSpec& box) override
     {
-        static const std::vector<std::vector<Answer>> order = {
-            {Answer::OK},
-            {Answer::OK, Answer::Cancel},
-            {Answer::Yes, Answer::No},
-            {Answer::Yes, Answer::No, Answer::Cancel},
-            {Answer::Retry, Answer::Cancel},
-            {Answer::Abort, Answer::Retry, Answer::Ignore},
-        };
-        const auto& buttons = order[static_cast<size_t>(box.buttons)];
+        const auto& buttons = buttonAnswers(box.buttons);
         size_t i = static_cast<size_t>(box.defaultButton);
         return buttons[i < buttons.size() ? i : 0];
     }
@@ -94,6 +86,20 @@ Seam& seamOr(Seam* installed)
 }
 
 } // namespace
+
+const std::vector<Answer>& buttonAnswers(Buttons buttons)
+{
+    static const std::vector<std::vector<Answer>> order = {
+        {Answer::OK},
+        {Answer::OK, Answer::Cancel},
+        {Answer::Yes, Answer::No},
+        {Answer::Yes, Answer::No, Answer::Cancel},
+        {Answer::Retry, Answer::Cancel},
+        {Answer::Abort, Answer::Retry, Answer::Ignore},
+    };
+    size_t i = static_cast<size_t>(buttons);
+    return order[i < order.size() ? i : 0];
+}
 
 Platform& platform()
 {

@@ -17,6 +17,9 @@ enum class Buttons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIg
 enum class Icon { None, Critical, Question, Exclamation, Information };
 enum class Answer { OK, Cancel, Yes, No, Retry, Abort, Ignore };
 
+// The answers of a box's buttons, left to right (Yes/No gives Yes, No).
+const std::vector<Answer>& buttonAnswers(Buttons buttons);
+
 // One message box as the system shows it. The text keeps its CR LF line breaks.
 struct MessageBoxSpec {
     std::string title;

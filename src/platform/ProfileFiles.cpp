@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -17,11 +19,29 @@ namespace pelix::profile {
 
 namespace {
 
+// A file's identity and state as stat() gives them.
+struct Stamp {
+    bool exists = false;
+    std::int64_t mtimeNs = 0;
+    std::uintmax_t size = 0;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+// A parsed file. File times have the resolution of the kernel's coarse
+// clock (a few milliseconds) or worse (2 s on FAT), so a file rewritten
+// within one tick with the same size keeps its stamp. An entry is trusted
+// on its stamp alone only when the file's time lies well before the moment
+// its bytes were last read; until then every use compares the bytes on disk.
 struct Cached {
     IniDocument doc;
-    fs::file_time_type mtime;
-    std::uintmax_t size = 0;
+    std::string bytes;
+    Stamp stamp;
+    std::int64_t verifiedNs = 0;  // real time taken before the bytes were read
 };
+
+constexpr std::int64_t racyMarginNs = 2'000'000'000;
 
 std::map<std::string, Cached>& cache()
 {
@@ -29,22 +49,23 @@ std::map<std::string, Cached>& cache()
     return c;
 }
 
-struct Stamp {
-    bool exists = false;
-    fs::file_time_type mtime;
-    std::uintmax_t size = 0;
-};
+std::int64_t realNowNs()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return std::int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
 
 Stamp stampOf(const std::string& path)
 {
     Stamp s;
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return s;
-    s.mtime = fs::last_write_time(path, ec);
-    if (ec) return s;
-    s.size = fs::file_size(path, ec);
-    if (ec) return s;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
     s.exists = true;
+    s.mtimeNs = std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    s.size = static_cast<std::uintmax_t>(st.st_size);
+    s.dev = st.st_dev;
+    s.ino = st.st_ino;
     return s;
 }
 
@@ -59,14 +80,19 @@ const IniDocument* current(const std::string& path)
         return nullptr;
     }
     auto it = c.find(path);
-    if (it != c.end() && it->second.mtime == st.mtime && it->second.size == st.size)
+    if (it != c.end() && it->second.stamp == st && st.mtimeNs + racyMarginNs < it->second.verifiedNs)
         return &it->second.doc;
+    std::int64_t now = realNowNs();
     auto bytes = readFileBytes(path);
     if (!bytes) {
         c.erase(path);
         return nullptr;
     }
-    Cached entry{IniDocument::parse(*bytes), st.mtime, st.size};
+    if (it != c.end() && it->second.stamp == st && it->second.bytes == *bytes) {
+        it->second.verifiedNs = now;
+        return &it->second.doc;
+    }
+    Cached entry{IniDocument::parse(*bytes), std::move(*bytes), st, now};
     return &(c[path] = std::move(entry)).doc;
 }
 
@@ -90,6 +116,12 @@ std::optional<std::string> readFileBytes(const std::string& path)
 bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* error)
 {
     fs::path target(path);
+    std::error_code ec;
+    // Replace the file a link points to, not the link.
+    if (fs::is_symlink(target, ec)) {
+        fs::path real = fs::weakly_canonical(target, ec);
+        if (!ec) target = real;
+    }
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
     std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -123,12 +155,11 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, std:
     }
     // Keep the permissions of the file being replaced; a new file gets the
     // usual ones rather than mkstemp's private 0600.
-    std::error_code ec;
     auto perms = fs::exists(target, ec) ? fs::status(target, ec).permissions()
                                         : (fs::perms::owner_read | fs::perms::owner_write |
                                            fs::perms::group_read | fs::perms::others_read);
     fs::permissions(name.data(), perms, ec);
-    if (std::rename(name.data(), path.c_str()) != 0) {
+    if (std::rename(name.data(), target.c_str()) != 0) {
         int err = errno;
         ::unlink(name.data());
         setError(error, std::string("cannot replace ") + path + ": " + std::strerror(err));
@@ -153,10 +184,12 @@ IniDocument load(const std::string& path)
 
 bool save(const std::string& path, const IniDocument& doc, std::string* error)
 {
-    if (!writeFileAtomically(path, doc.serialize(), error)) return false;
+    std::int64_t now = realNowNs();
+    std::string bytes = doc.serialize();
+    if (!writeFileAtomically(path, bytes, error)) return false;
     // Keep the document we just wrote as the parsed form of the file.
     Stamp st = stampOf(path);
-    if (st.exists) cache()[path] = Cached{doc, st.mtime, st.size};
+    if (st.exists) cache()[path] = Cached{doc, std::move(bytes), st, now};
     return true;
 }
 

@@ -1,0 +1,83 @@
+#pragma once
+// The key load step that every section of the database file goes through,
+// and the writer's key sink. A section describes its keys as KeySpec rows;
+// the few rules that go beyond check-and-default are the section's own
+// code around loadKey().
+
+#include "platform/IniDocument.h"
+
+#include <functional>
+#include <string>
+
+namespace pelix {
+
+// The two wordings of a report entry's later lines.
+enum class Layout {
+    A,  // "Value received was '...'" / "Defaulted to ..."
+    B,  // "Value received is '...'"  / "Value has been defaulted to ..."
+};
+
+using KeyCheck = std::function<int(const std::string&)>;
+
+struct KeySpec {
+    std::string section;
+    std::string key;          // as looked up, with its index: "HangTime1(2)"
+    std::string* slot = nullptr;
+    KeyCheck check;           // 0 valid, 8 invalid; none: always valid
+    std::string defaultValue;
+    std::string label;
+    Layout layout = Layout::B;
+    bool* dirty = nullptr;    // the area's Dirty flag, set when defaulted
+    bool* changed = nullptr;  // a change flag the loader also sets, if any
+
+    // Deviations of single keys.
+    std::string notValid = " not valid -- DAT item: ";
+    std::string defaultedPrefix;  // replaces the layout's third-line prefix when not empty
+    std::string lastLine;         // replaces the whole third line when not empty
+    bool quoteValue = true;       // false: the received value stands without quotes
+    int level = 1;                // report level of the entry: 1 an error, 0 a warning
+    // Applied to the value read, before the check (silent repairs).
+    std::function<void(std::string&)> before;
+    // Applied after the check, with whether the value was defaulted.
+    std::function<void(std::string&, bool defaulted)> after;
+};
+
+// "Name(i)".
+std::string indexedKey(const std::string& name, int index);
+
+// Reads a key of the open database file (store().DatFilePath).
+std::string readDatKey(const std::string& section, const std::string& key);
+
+// Reads the key into its slot, runs before, the check, the default with
+// its report entry and flags, then after. True when the value was defaulted.
+bool loadKey(const KeySpec& spec);
+// The same without the read and without before: checks what the slot
+// holds now (the report quotes that value).
+bool checkKey(const KeySpec& spec);
+
+// The report entry of a defaulted key, as loadKey writes it.
+std::string reportEntry(const KeySpec& spec, const std::string& valueRead, const std::string& stored);
+
+// Common value rewrites of the loader.
+std::string decimalText(long long v);          // "-5", "0", "250"
+std::string numericText(const std::string& v);  // numeric value as decimal text: "007" -> "7", "NONE" -> "0"
+std::string twoDigitForm(const std::string& v); // "5" -> "05", "105" -> "105", "NONE" -> "00"
+
+// Collects every key of a save in memory; FileWrite writes the file once.
+class DatWriter {
+public:
+    explicit DatWriter(IniDocument doc) : doc_(std::move(doc)) {}
+    // Throws std::runtime_error for a value that cannot be written (a line
+    // break), so that the save fails as a whole instead of losing the key.
+    void put(const std::string& section, const std::string& key, const std::string& value);
+    void put(const std::string& section, const std::string& name, int index, const std::string& value)
+    {
+        put(section, indexedKey(name, index), value);
+    }
+    const IniDocument& document() const { return doc_; }
+
+private:
+    IniDocument doc_;
+};
+
+} // namespace pelix

@@ -1,0 +1,148 @@
+#pragma once
+// A section's keys as rows of a table. The loader and the writer run over
+// the same rows, so each key's name, store element and order are stated
+// once; the rules beyond check-and-default are the row's adjust hook.
+
+#include "database/KeyLoad.h"
+#include "database/Store.h"
+#include "database/Validators.h"
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace pelix {
+
+// The store element of a key; index 0 for a key without index.
+using KeySlot = std::string& (*)(int index);
+
+template <auto Member>
+std::string& storeSlot(int index)
+{
+    auto& value = store().*Member;
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, std::string>)
+        return value;
+    else
+        return value(index);
+}
+
+using KeyAdjust = std::function<void(KeySpec&, int index)>;
+
+struct KeyRow {
+    std::string name;
+    std::string section;
+    KeySlot slot = nullptr;
+    KeyCheck check;
+    std::string defaultValue;
+    // The report label: head, the index as decimal text (unless
+    // labelIndex is false or the key has no index), tail.
+    std::string labelHead;
+    std::string labelTail;
+    Layout layout = Layout::B;
+    bool Declarations::*dirty = nullptr;
+    bool Declarations::*changed = nullptr;
+    bool labelIndex = true;
+    // Rules beyond check-and-default, applied to the key's spec just
+    // before the key is read (so it sees the keys read before it).
+    KeyAdjust adjust;
+    // The text written for the key; may change the store first. None: the
+    // stored value unchanged.
+    std::function<std::string(std::string& stored)> written;
+};
+
+// One row with the fields that every row fills.
+inline KeyRow keyRow(std::string section, Layout layout, bool Declarations::*dirty, std::string name, KeySlot slot,
+                     KeyCheck check, std::string def, std::string labelHead, std::string labelTail = "",
+                     KeyAdjust adjust = {})
+{
+    KeyRow r;
+    r.name = std::move(name);
+    r.section = std::move(section);
+    r.slot = slot;
+    r.check = std::move(check);
+    r.defaultValue = std::move(def);
+    r.labelHead = std::move(labelHead);
+    r.labelTail = std::move(labelTail);
+    r.layout = layout;
+    r.dirty = dirty;
+    r.adjust = std::move(adjust);
+    return r;
+}
+
+// "NONE" or digits worth lo..hi.
+inline KeyCheck numberCheck(int lo, int hi)
+{
+    return [lo, hi](const std::string& v) {
+        return ValidateNumberOrNone(v, static_cast<std::int16_t>(lo), static_cast<std::int16_t>(hi));
+    };
+}
+
+// Digits worth lo..hi, "NONE" refused.
+inline KeyCheck digitsCheck(int lo, int hi)
+{
+    return [lo, hi](const std::string& v) { return ValidateNumber(v, lo, hi); };
+}
+
+inline KeyCheck switchCheck()
+{
+    return [](const std::string& v) { return ValidateBoolean(v); };
+}
+
+// A check by a lookup finder or check: valid when it finds a row (or answers 0).
+template <class F>
+KeyCheck lookupCheck(F find, bool finderAnswersRow)
+{
+    return [find, finderAnswersRow](const std::string& v) {
+        const int r = find(v);
+        return finderAnswersRow ? (r == -1 ? 8 : 0) : r;
+    };
+}
+
+// After the check (and any default): the macro number in two-digit form.
+inline void twoDigitAfter(KeySpec& spec, int)
+{
+    spec.after = [](std::string& v, bool) { v = twoDigitForm(v); };
+}
+
+inline KeySpec keySpec(const KeyRow& row, int index)
+{
+    Declarations& s = store();
+    KeySpec spec;
+    spec.section = row.section;
+    spec.key = index > 0 ? indexedKey(row.name, index) : row.name;
+    spec.slot = &row.slot(index);
+    spec.check = row.check;
+    spec.defaultValue = row.defaultValue;
+    spec.label = row.labelHead + (index > 0 && row.labelIndex ? std::to_string(index) : "") + row.labelTail;
+    spec.layout = row.layout;
+    if (row.dirty) spec.dirty = &(s.*row.dirty);
+    if (row.changed) spec.changed = &(s.*row.changed);
+    if (row.adjust) row.adjust(spec, index);
+    return spec;
+}
+
+// For each index from 1 to count (once with index 0 when count is 0), every
+// row in turn: all keys of index 1 come before those of index 2.
+template <class Visit>
+void forEachKey(const std::vector<KeyRow>& rows, int count, Visit visit)
+{
+    for (int i = count > 0 ? 1 : 0; i <= count; ++i)
+        for (const KeyRow& row : rows) visit(row, i);
+}
+
+inline void loadRows(const std::vector<KeyRow>& rows, int count)
+{
+    forEachKey(rows, count, [](const KeyRow& row, int i) { loadKey(keySpec(row, i)); });
+}
+
+inline void writeRows(DatWriter& w, const std::vector<KeyRow>& rows, int count)
+{
+    forEachKey(rows, count, [&w](const KeyRow& row, int i) {
+        std::string& stored = row.slot(i);
+        const std::string key = i > 0 ? indexedKey(row.name, i) : row.name;
+        w.put(row.section, key, row.written ? row.written(stored) : stored);
+    });
+}
+
+} // namespace pelix

@@ -1,0 +1,144 @@
+// Section PortSwitches: the per-port switches, access modes and RSSI
+// thresholds, and the two switches for all ports. (The tail message and
+// logic alarm keys of the same section load with the timers.)
+#include "database/Sections.h"
+#include "database/Store.h"
+#include "database/Validators.h"
+#include "lookups/Init_PortSwitches.h"
+
+namespace pelix {
+
+namespace {
+
+using PortArray = TextArray<3> Declarations::*;
+
+enum class Repair { None, EmptyIsOne, EmptyIsZero, Code208IsOne };
+
+struct SwitchKey {
+    const char* name;
+    PortArray array;
+    const char* defaultValue;
+    const char* labelHead;  // before the port number
+    const char* labelTail;  // after the port number
+    Repair repair = Repair::None;
+    bool accessMode = false;
+};
+
+// In reading order; the writer has its own order below.
+const SwitchKey kSwitches[] = {
+    {"TxEnable", &Declarations::TxEnable, "1", "Port Switches: Port ", ": Transmitter Enable"},
+    {"RxEnable", &Declarations::RxEnable, "1", "Port Switches: Port ", ": Receiver Enable", Repair::EmptyIsOne},
+    {"FDup", &Declarations::FDup, "1", "Port Switches: Port ", ": Repeater Mode"},
+    {"SpeechOverride", &Declarations::SpeechOverride, "1", "Port Switches: Port ", ": Speech Override",
+     Repair::Code208IsOne},
+    {"SpeechIDOverride", &Declarations::SpeechIDOverride, "1", "Port Switches: Port ", ": Speech ID Override"},
+    {"PLAccess", &Declarations::PLAccess, "0", "Port Switches: Port ", ": Access Mode", Repair::None, true},
+    {"DTMFEnable", &Declarations::DTMFEnable, "1", "Port Switches: Port ", ": DTMF Enable"},
+    {"DTMFNeedPL", &Declarations::DTMFNeedPL, "1", "Port Switches: Port ", ": DTMF Require Tone"},
+    {"DTMFMute", &Declarations::DTMFMute, "1", "Port Switches: Port ", ": DTMF Mute"},
+    {"DTMFCovertone", &Declarations::DTMFCovertone, "1", "Port Switches: Port ", ": DTMF Covertone",
+     Repair::EmptyIsOne},
+    {"MonMix", &Declarations::MonMix, "1", "Port Switches: Port ", ": Monitor Mix"},
+    {"Kerchunk", &Declarations::Kerchunk, "1", "Port Switches: Port ", ": Kerchunk Filter"},
+    {"CTCSSID", &Declarations::CTCSSID, "0", "Port Switches: Port ", ": Tone Encode Control: ON During ID/Speech"},
+    {"CTCSSCT", &Declarations::CTCSSCT, "1", "Port Switches: Port ", ": Tone Encode Control: Timer Starts After"},
+    {"PLEncodePolarity", &Declarations::PLEncodePolarity, "0", "Port Switches: Tone Encode Polarity: Port ", ""},
+    {"COSClose", &Declarations::COSClose, "0", "Port Switches: DTMF Evaluate On Closure: Port ", "",
+     Repair::EmptyIsZero},
+    {"IDStartSelect", &Declarations::IDStartSelect, "0", "Port Switches: ID Start Select:  Port ", ""},
+};
+
+const char* const kWriteOrder[] = {"TxEnable",   "RxEnable",   "FDup",     "SpeechOverride", "SpeechIDOverride",
+                                   "PLAccess",   "DTMFEnable", "DTMFNeedPL", "DTMFMute",     "DTMFCovertone",
+                                   "MonMix",     "Kerchunk",   "CTCSSID",  "CTCSSCT",        "PLEncodePolarity",
+                                   "COSClose",   "IDStartSelect"};
+
+const SwitchKey& switchNamed(const std::string& name)
+{
+    for (const SwitchKey& k : kSwitches)
+        if (name == k.name) return k;
+    throw std::logic_error("no port switch " + name);
+}
+
+KeySpec switchSpec(const std::string& key, std::string& slot, const std::string& def, const std::string& label)
+{
+    KeySpec spec;
+    spec.section = "PortSwitches";
+    spec.key = key;
+    spec.slot = &slot;
+    spec.check = [](const std::string& v) { return ValidateBoolean(v); };
+    spec.defaultValue = def;
+    spec.label = label;
+    spec.layout = Layout::B;
+    spec.dirty = &store().PortSwitchesDirty;
+    return spec;
+}
+
+} // namespace
+
+void LoadRSSIKeys()
+{
+    Declarations& s = store();
+    for (int p = 1; p <= 3; ++p) {
+        for (auto [name, array] : {std::pair{"RSSILow", &s.RSSILow}, std::pair{"RSSIHigh", &s.RSSIHigh}}) {
+            KeySpec spec;
+            spec.section = "PortSwitches";
+            spec.key = indexedKey(name, p);
+            spec.slot = &(*array)(p);
+            spec.check = [](const std::string& v) { return ValidateNumberOrNone(v, 0, 100); };
+            spec.defaultValue = "50";
+            spec.label = "RSSI Threshold Port: " + std::to_string(p);
+            spec.notValid = " not valid ";
+            spec.layout = Layout::B;
+            spec.lastLine = "Value has been defaulted to '50'";
+            spec.changed = &s.RSSIChanged(p);
+            spec.after = [](std::string& v, bool defaulted) {
+                if (!defaulted) v = numericText(v);
+            };
+            loadKey(spec);
+        }
+    }
+}
+
+void LoadPortSwitchKeys()
+{
+    Declarations& s = store();
+    for (int p = 1; p <= 3; ++p) {
+        for (const SwitchKey& k : kSwitches) {
+            KeySpec spec = switchSpec(indexedKey(k.name, p), (s.*k.array)(p), k.defaultValue,
+                                      k.labelHead + std::to_string(p) + k.labelTail);
+            if (k.accessMode) spec.check = [](const std::string& v) { return FindPLAccessMode(v) == -1 ? 8 : 0; };
+            switch (k.repair) {
+            case Repair::None: break;
+            case Repair::EmptyIsOne: spec.before = [](std::string& v) { if (v.empty()) v = "1"; }; break;
+            case Repair::EmptyIsZero: spec.before = [](std::string& v) { if (v.empty()) v = "0"; }; break;
+            case Repair::Code208IsOne:
+                spec.before = [&s](std::string& v) {
+                    if (v == "208") {
+                        v = "1";
+                        s.PortSwitchesDirty = true;
+                    }
+                };
+                break;
+            }
+            loadKey(spec);
+        }
+    }
+    loadKey(switchSpec("AllowTerminatorSpeech", s.AllowTerminatorSpeech, "0",
+                       "Port Switches: Allow Speech w/ Terminator"));
+    loadKey(switchSpec("TxKeySelect", s.TxKeySelect, "0", "Port Switches: Select Tx Timer"));
+}
+
+void WritePortSwitchKeys(DatWriter& w)
+{
+    const Declarations& s = store();
+    for (int p = 1; p <= 3; ++p) {
+        for (const char* name : kWriteOrder) w.put("PortSwitches", name, p, (s.*switchNamed(name).array)(p));
+        w.put("PortSwitches", "RSSILow", p, s.RSSILow(p));
+        w.put("PortSwitches", "RSSIHigh", p, s.RSSIHigh(p));
+    }
+    w.put("PortSwitches", "AllowTerminatorSpeech", s.AllowTerminatorSpeech);
+    w.put("PortSwitches", "TxKeySelect", s.TxKeySelect);
+}
+
+} // namespace pelix

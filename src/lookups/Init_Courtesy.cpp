@@ -1,0 +1,7 @@
+#include "lookups/Init_Courtesy.h"
+
+namespace pelix {
+
+ListEntries FillCourtesyToneList() { return numberEntries(1, 10); }
+
+} // namespace pelix

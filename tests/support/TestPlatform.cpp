@@ -1,0 +1,118 @@
+#include "support/TestPlatform.h"
+
+#include "platform/ProfileFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace pelix::test {
+
+TempDir::TempDir()
+{
+    std::string tmpl = (fs::temp_directory_path() / "pelix-test-XXXXXX").string();
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    if (!::mkdtemp(name.data())) throw std::runtime_error("cannot create a temporary folder");
+    path_ = name.data();
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+std::string TempDir::file(const std::string& name) const
+{
+    return (fs::path(path_) / name).string();
+}
+
+std::string TempDir::write(const std::string& name, const std::string& bytes) const
+{
+    std::string p = file(name);
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) ADD_FAILURE() << "cannot write " << p;
+    return p;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return std::move(ss).str();
+}
+
+void VirtualClock::checkRunaway()
+{
+    if (pumps > maxPumps || now_ > maxVirtualMs) {
+        ADD_FAILURE() << "a loop ran away: " << pumps << " pumps, " << now_ << " ms of virtual time";
+        throw RunawayLoop{};
+    }
+}
+
+void VirtualClock::sleep(int ms)
+{
+    ++sleeps;
+    if (ms > 0) {
+        now_ += ms;
+        sleptMs += ms;
+    }
+    if (onSleep) onSleep(ms);
+    checkRunaway();
+}
+
+void VirtualClock::pump()
+{
+    ++pumps;
+    if (onPump) onPump();
+    checkRunaway();
+}
+
+void FakeDesktop::terminate(int code)
+{
+    terminateCodes.push_back(code);
+    throw TerminateCalled{code};
+}
+
+bool FakeSound::playFile(const std::string& path, bool synchronous)
+{
+    plays.push_back({path, {}, synchronous});
+    if (onPlay) onPlay(plays.back());
+    return result;
+}
+
+bool FakeSound::playImage(const std::vector<std::uint8_t>& wav, bool synchronous)
+{
+    plays.push_back({{}, wav, synchronous});
+    if (onPlay) onPlay(plays.back());
+    return result;
+}
+
+TestPlatform::TestPlatform() : saved_(platform())
+{
+    Platform& p = platform();
+    p.prompts = &prompts;
+    p.clock = &clock;
+    p.desktop = &desktop;
+    p.sound = &sound;
+    p.optionMenus = &menus;
+    profile::clearCache();
+}
+
+TestPlatform::~TestPlatform()
+{
+    platform() = saved_;
+    prompts.verify();
+    profile::clearCache();
+}
+
+} // namespace pelix::test
