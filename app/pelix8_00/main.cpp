@@ -1,12 +1,26 @@
+// The programmer: the splash window first, the main window two seconds later.
+
+#include "platform/PlatformQt.h"
+#include "shell/ui/PelixMain.h"
+#include "shell/ui/Splash.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setObjectName("PelixMain");
-    w.setWindowTitle("Pelix");
-    w.show();
-    return app.exec();
+    app.setApplicationName("Pelix");
+    pelix::installQtPlatform();
+
+    std::unique_ptr<pelix::PelixMain> mainWindow;
+    auto* splash = new pelix::Splash([&mainWindow] {
+        mainWindow = std::make_unique<pelix::PelixMain>();
+        mainWindow->show();
+    });
+    splash->show();
+    int code = app.exec();
+    mainWindow.reset();
+    return code;
 }

@@ -43,6 +43,9 @@ void FileWrite()
 {
     Declarations& s = store();
     prompts().showNotice("Saving Database", "Please wait while your database is saved");
+    // The blocks tidy a few values in the store as they write them (empty
+    // message macros, spent new codes); a failed save puts them back.
+    const Declarations before = s;
     try {
         // Every key goes into a copy of the file in memory; the file is
         // replaced once at the end, so a failure leaves it as it was.
@@ -65,6 +68,7 @@ void FileWrite()
         if (!profile::save(s.DatFilePath, w.document(), &reason)) throw std::runtime_error(reason);
         s.DataSaved = true;
     } catch (const std::exception&) {
+        s = before;
         reportWriteFailure();
     }
     prompts().hideNotice();

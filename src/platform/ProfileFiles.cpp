@@ -4,9 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,6 +40,7 @@ struct Cached {
 };
 
 constexpr std::int64_t racyMarginNs = 2'000'000'000;
+constexpr std::int64_t recheckNs = 100'000'000;
 
 std::map<std::string, Cached>& cache()
 {
@@ -69,6 +68,32 @@ Stamp stampOf(const std::string& path)
     return s;
 }
 
+// Whether the file holds exactly these bytes; read in pieces, without
+// allocating.
+bool fileHolds(const std::string& path, const std::string& bytes)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    static char buffer[64 * 1024];
+    size_t at = 0;
+    bool same = true;
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            same = n == 0 && at == bytes.size();
+            break;
+        }
+        if (static_cast<size_t>(n) > bytes.size() - at || std::memcmp(buffer, bytes.data() + at, size_t(n)) != 0) {
+            same = false;
+            break;
+        }
+        at += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return same;
+}
+
 // The cached document of a file, parsed anew when the file changed; null
 // when the file does not exist or cannot be read.
 const IniDocument* current(const std::string& path)
@@ -80,17 +105,20 @@ const IniDocument* current(const std::string& path)
         return nullptr;
     }
     auto it = c.find(path);
-    if (it != c.end() && it->second.stamp == st && st.mtimeNs + racyMarginNs < it->second.verifiedNs)
-        return &it->second.doc;
     std::int64_t now = realNowNs();
+    if (it != c.end() && it->second.stamp == st) {
+        if (st.mtimeNs + racyMarginNs < it->second.verifiedNs) return &it->second.doc;
+        // A burst of reads (a whole load) compares the bytes once, not per key.
+        if (now - it->second.verifiedNs < recheckNs) return &it->second.doc;
+        if (fileHolds(path, it->second.bytes)) {
+            it->second.verifiedNs = now;
+            return &it->second.doc;
+        }
+    }
     auto bytes = readFileBytes(path);
     if (!bytes) {
         c.erase(path);
         return nullptr;
-    }
-    if (it != c.end() && it->second.stamp == st && it->second.bytes == *bytes) {
-        it->second.verifiedNs = now;
-        return &it->second.doc;
     }
     Cached entry{IniDocument::parse(*bytes), std::move(*bytes), st, now};
     return &(c[path] = std::move(entry)).doc;
@@ -105,12 +133,31 @@ void setError(std::string* error, const std::string& text)
 
 std::optional<std::string> readFileBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(ss).str();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    // One byte more than the file holds, so that the end shows without growing.
+    bytes.resize(static_cast<size_t>(st.st_size > 0 ? st.st_size : 0) + 4096);
+    size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) bytes.resize(bytes.size() * 2);  // the file grew
+        ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return bytes;
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* error)

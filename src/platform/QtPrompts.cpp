@@ -145,7 +145,12 @@ Answer QtPrompts::answerOf(QMessageBox* box)
 
 Answer QtPrompts::messageBox(const MessageBoxSpec& spec)
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return buttonAnswers(spec.buttons).front();
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // No widgets without an application: answer with the default button.
+        const auto& answers = buttonAnswers(spec.buttons);
+        size_t d = static_cast<size_t>(spec.defaultButton);
+        return answers[d < answers.size() ? d : 0];
+    }
     std::unique_ptr<QMessageBox> box(buildMessageBox(spec, dialogParent()));
     box->exec();
     return answerOf(box.get());
@@ -167,6 +172,7 @@ std::optional<std::string> QtPrompts::inputBox(const std::string& title, const s
 
 QString QtPrompts::convertFilter(const std::string& filter)
 {
+    if (filter.empty()) return {};
     QStringList parts = QString::fromLatin1(filter.data(), static_cast<qsizetype>(filter.size())).split(QLatin1Char('|'));
     QStringList out;
     for (qsizetype i = 0; i < parts.size(); i += 2) {

@@ -7,6 +7,7 @@
 #include <QAudioSink>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QMediaDevices>
@@ -31,11 +32,6 @@ QAudioFormat::SampleFormat sampleFormat(WavInfo::Sample s)
     case WavInfo::Sample::Float32: return QAudioFormat::Float;
     }
     return QAudioFormat::Unknown;
-}
-
-bool finished(QAudio::State s)
-{
-    return s == QAudio::IdleState || s == QAudio::StoppedState;
 }
 
 } // namespace
@@ -90,10 +86,8 @@ bool QtSound::play(const QByteArray& image, bool synchronous)
     buffer->open(QIODevice::ReadOnly);
     current_ = sink;
 
-    qint64 frames = static_cast<qint64>(info->dataSize) / info->bytesPerFrame;
-    int limitMs = static_cast<int>(std::min<qint64>(frames * 1000 / info->sampleRate + graceMs, 3600 * 1000));
-    auto* limit = new QTimer(sink);
-    limit->setSingleShot(true);
+    const qint64 frames = static_cast<qint64>(info->dataSize) / info->bytesPerFrame;
+    const qint64 soundMs = frames * 1000 / info->sampleRate;
 
     sink->start(buffer);
     if (sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError) {
@@ -101,37 +95,64 @@ bool QtSound::play(const QByteArray& image, bool synchronous)
         return false;
     }
 
+    // The sink goes idle once its data is handed to the audio server, which
+    // for a short sound is well before it has been heard: a sound counts as
+    // ended when the sink is idle and the sound's own length has passed (a
+    // caller keying a transmitter around a tone must not cut its tail), or
+    // when stop() stopped it, or when it is long overdue.
+    struct Progress {
+        QElapsedTimer started;
+        bool ended = false;
+        bool overdue = false;
+    };
+    auto progress = std::make_shared<Progress>();
+    progress->started.start();
+    auto* check = new QTimer(sink);  // fires when the length has passed
+    check->setSingleShot(true);
+    auto* limit = new QTimer(sink);
+    limit->setSingleShot(true);
+    QObject::connect(limit, &QTimer::timeout, sink, [progress] { progress->overdue = progress->ended = true; });
+    auto update = [progress, sink, check, soundMs] {
+        if (progress->ended) return;
+        QAudio::State state = sink->state();
+        if (state == QAudio::StoppedState) {
+            progress->ended = true;
+        } else if (state == QAudio::IdleState) {
+            qint64 rest = soundMs - progress->started.elapsed();
+            if (rest <= 0) progress->ended = true;
+            else if (!check->isActive()) check->start(static_cast<int>(rest));
+        }
+    };
+    QObject::connect(sink, &QAudioSink::stateChanged, sink, update);
+    QObject::connect(check, &QTimer::timeout, sink, update);
+    limit->start(static_cast<int>(std::min<qint64>(soundMs + graceMs, 3600 * 1000)));
+
     if (!synchronous) {
-        // Ends itself: stopped and deleted once played, stopped or overdue.
-        auto done = std::make_shared<bool>(false);
-        auto end = [sink, done] {
-            if (*done) return;
-            *done = true;
-            sink->stop();
-            sink->deleteLater();
+        // Deletes itself once ended.
+        auto finish = [progress, sink] {
+            if (progress->ended && sink->state() != QAudio::StoppedState) sink->stop();
+            if (progress->ended) sink->deleteLater();
         };
-        QObject::connect(sink, &QAudioSink::stateChanged, sink, [end](QAudio::State s) {
-            if (finished(s)) end();
-        });
-        QObject::connect(limit, &QTimer::timeout, sink, end);
-        limit->start(limitMs);
-        if (finished(sink->state())) end();
+        QObject::connect(sink, &QAudioSink::stateChanged, sink, finish);
+        QObject::connect(check, &QTimer::timeout, sink, finish);
+        QObject::connect(limit, &QTimer::timeout, sink, finish);
+        update();
+        finish();
         return true;
     }
 
-    bool overdue = false;
-    if (!finished(sink->state())) {
+    update();
+    if (!progress->ended) {
         QEventLoop loop;
-        QObject::connect(sink, &QAudioSink::stateChanged, &loop, [&loop](QAudio::State s) {
-            if (finished(s)) loop.quit();
-        });
-        QObject::connect(limit, &QTimer::timeout, &loop, [&loop, &overdue] {
-            overdue = true;
-            loop.quit();
-        });
-        limit->start(limitMs);
+        auto quitWhenEnded = [progress, &loop] {
+            if (progress->ended) loop.quit();
+        };
+        QObject::connect(sink, &QAudioSink::stateChanged, &loop, quitWhenEnded);
+        QObject::connect(check, &QTimer::timeout, &loop, quitWhenEnded);
+        QObject::connect(limit, &QTimer::timeout, &loop, quitWhenEnded);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    const bool overdue = progress->overdue;
     QAudio::Error error = sink->error();
     sink->stop();
     delete sink;

@@ -328,6 +328,7 @@ TEST(Writer, AFailedSaveLeavesTheOldFileAndReports)
     f.load(versionSection());
     const std::string before = readFile(f.path);
     store().DataSaved = false;
+    store().NewLock = "123";            // a pending new code survives a failed save
     store().DTMFDur = "12\r\n[Evil]";  // a value that cannot be written
     f.tp.prompts.expect("***** Pelix SYSTEM ERROR *****").containing("Location = Declarations: FileWrite");
     f.tp.prompts.expect("***** Pelix SYSTEM ERROR *****")
@@ -339,6 +340,7 @@ TEST(Writer, AFailedSaveLeavesTheOldFileAndReports)
     f.tp.prompts.verify();
     EXPECT_EQ(readFile(f.path), before);
     EXPECT_FALSE(store().DataSaved);
+    EXPECT_EQ(store().NewLock, "123");
     EXPECT_FALSE(f.tp.prompts.noticeVisible());
 
     // A folder that does not exist: nothing is written, the boxes come.

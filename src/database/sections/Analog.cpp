@@ -79,7 +79,7 @@ void macroToCallRule(KeySpec& spec, int index)
 const std::vector<KeyRow>& channelRows()
 {
     static const std::vector<KeyRow> rows = {
-        channelKey("Meter", &storeSlot<&D::Meter>, lookupCheck(FindMeterType, true), ": Meter Type"),
+        channelKey("Meter", &storeSlot<&D::Meter>, foundCheck(FindMeterType), ": Meter Type"),
         channelKey("RealLow", &storeSlot<&D::RealLow>, digitsCheck(0, 32767), ": Actual Low Value"),
         channelKey("MeterLow", &storeSlot<&D::MeterLow>, digitsCheck(0, 32767), ": Meter Low Value"),
         channelKey("RealHigh", &storeSlot<&D::RealHigh>, digitsCheck(0, 32767), ": Actual High Value"),
@@ -100,10 +100,10 @@ const std::vector<KeyRow>& vrefRows()
 const std::vector<KeyRow>& alarmRows()
 {
     static const std::vector<KeyRow> rows = {
-        alarmKey("MeterAlarmType", &storeSlot<&D::MeterAlarmType>, lookupCheck(FindMeterAlarmType, true), "0",
+        alarmKey("MeterAlarmType", &storeSlot<&D::MeterAlarmType>, foundCheck(FindMeterAlarmType), "0",
                  ": Alarm Type", [](KeySpec& s, int) { emptyIs(s, "0"); }),
         alarmKey("MeterNum", &storeSlot<&D::MeterNum>, numberCheck(1, 8), "1", ": Meter Number", meterNumRule),
-        alarmKey("MeterSetPoint", &storeSlot<&D::MeterSetPoint>, lookupCheck(CheckTripValue, false), "0",
+        alarmKey("MeterSetPoint", &storeSlot<&D::MeterSetPoint>, codeCheck(CheckTripValue), "0",
                  ": Trip Value", tripValueRule),
         alarmKey("MeterMacro", &storeSlot<&D::MeterMacro>, numberCheck(1, 105), "90", ": Macro To Call",
                  macroToCallRule),

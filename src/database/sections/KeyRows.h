@@ -89,14 +89,18 @@ inline KeyCheck switchCheck()
     return [](const std::string& v) { return ValidateBoolean(v); };
 }
 
-// A check by a lookup finder or check: valid when it finds a row (or answers 0).
-template <class F>
-KeyCheck lookupCheck(F find, bool finderAnswersRow)
+// Valid when the finder finds a row (not -1).
+template <class Find>
+KeyCheck foundCheck(Find find)
 {
-    return [find, finderAnswersRow](const std::string& v) {
-        const int r = find(v);
-        return finderAnswersRow ? (r == -1 ? 8 : 0) : r;
-    };
+    return [find](const std::string& v) { return find(v) == -1 ? 8 : 0; };
+}
+
+// A check routine that answers 0 or 8 itself.
+template <class Check>
+KeyCheck codeCheck(Check check)
+{
+    return [check](const std::string& v) { return check(v); };
 }
 
 // After the check (and any default): the macro number in two-digit form.

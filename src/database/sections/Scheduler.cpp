@@ -100,7 +100,7 @@ void clockCorrectionRule(KeySpec& spec, int)
 // The file holds "every hour" as "0A"; the store keeps "99".
 KeyRow hoursKey()
 {
-    KeyRow r = setPointKey("Hours", &storeSlot<&D::Hours>, lookupCheck(CheckSchedulerHour, false), "25",
+    KeyRow r = setPointKey("Hours", &storeSlot<&D::Hours>, codeCheck(CheckSchedulerHour), "25",
                            ": Start Hours", hourRule);
     r.written = [](std::string& stored) { return stored == "99" ? std::string("0A") : stored; };
     return r;
@@ -109,12 +109,12 @@ KeyRow hoursKey()
 const std::vector<KeyRow>& setPointRows()
 {
     static const std::vector<KeyRow> rows = {
-        setPointKey("DOW", &storeSlot<&D::DOW>, lookupCheck(CheckDayOfWeek, false), "0", ": Day Of The Week"),
-        setPointKey("MonthToRun", &storeSlot<&D::MonthToRun>, lookupCheck(CheckMonthToRun, false), "0",
+        setPointKey("DOW", &storeSlot<&D::DOW>, codeCheck(CheckDayOfWeek), "0", ": Day Of The Week"),
+        setPointKey("MonthToRun", &storeSlot<&D::MonthToRun>, codeCheck(CheckMonthToRun), "0",
                     ": Month To Run", monthRule),
         setPointKey("Monthly", &storeSlot<&D::Monthly>, switchCheck(), "0", ": Monthly",
                     [](KeySpec& s, int) { emptyIs(s, "0", true); }),
-        setPointKey("Week", &storeSlot<&D::Week>, lookupCheck(CheckSchedulerWeek, false), "1", ": Week Of The Month",
+        setPointKey("Week", &storeSlot<&D::Week>, codeCheck(CheckSchedulerWeek), "1", ": Week Of The Month",
                     [](KeySpec& s, int) { emptyIs(s, "1", false); }),
         hoursKey(),
         setPointKey("Minutes", &storeSlot<&D::Minutes>, numberCheck(0, 59), "00", ": Start Minutes", twoDigitAfter),
@@ -131,13 +131,13 @@ const std::vector<KeyRow>& clockRows()
                                          "Scheduler/Clock: Real Time Clock: Clock Correction", "",
                                          clockCorrectionRule);
         return std::vector<KeyRow>{
-            dstKey("DSTMonthStart", &storeSlot<&D::DSTMonthStart>, lookupCheck(CheckMonthToRun, false), "3",
+            dstKey("DSTMonthStart", &storeSlot<&D::DSTMonthStart>, codeCheck(CheckMonthToRun), "3",
                    "Scheduler/Clock: DST: Start Month"),
-            dstKey("DSTMonthStop", &storeSlot<&D::DSTMonthStop>, lookupCheck(CheckMonthToRun, false), "11",
+            dstKey("DSTMonthStop", &storeSlot<&D::DSTMonthStop>, codeCheck(CheckMonthToRun), "11",
                    "Scheduler/Clock: DST: Stop Month"),
-            dstKey("DSTWeekStart", &storeSlot<&D::DSTWeekStart>, lookupCheck(CheckSchedulerWeek, false), "1",
+            dstKey("DSTWeekStart", &storeSlot<&D::DSTWeekStart>, codeCheck(CheckSchedulerWeek), "1",
                    "Scheduler/Clock: DST: Start Week"),
-            dstKey("DSTWeekStop", &storeSlot<&D::DSTWeekStop>, lookupCheck(CheckSchedulerWeek, false), "2",
+            dstKey("DSTWeekStop", &storeSlot<&D::DSTWeekStop>, codeCheck(CheckSchedulerWeek), "2",
                    "Scheduler/Clock: DST: Stop Week"),
             dstKey("DSTStartHour", &storeSlot<&D::DSTStartHour>, checkNotEmpty, "02", "Scheduler/Clock: DST: Hour"),
             dstKey("DSTEndHour", &storeSlot<&D::DSTEndHour>, checkNotEmpty, "02", "Scheduler/Clock: DST: Hour"),

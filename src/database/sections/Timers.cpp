@@ -51,8 +51,9 @@ int checkTimeOut(const std::string& v)
 }
 
 // The pending-ID speech timer is checked against the same port's pending-ID
-// timer, read just before it; its default is that timer in seconds. A
-// pending-ID timer of "NONE" bounds nothing and gives the default "0".
+// timer, read just before it; its default is that timer in seconds. With a
+// pending-ID timer of "NONE" every speech timer fails and is stored as "0"
+// (the numeric value of "NONE" is 0), with the same report entry.
 void speechTimerRule(KeySpec& spec, int port)
 {
     const std::string pid = store().PIDTime(port);
@@ -106,7 +107,7 @@ const std::vector<KeyRow>& portRows()
                      speechTimerRule),
             portTimer("AnnounceTime", &storeSlot<&D::AnnounceTime>, numberCheck(0, 3600), "0", ": TailMessage Timer"),
             tailKey(timer("TailMessageNum", &storeSlot<&D::TailMessageNum>,
-                          lookupCheck(FindTailMessageNum, true), "0", "Port Switches: Port ",
+                          foundCheck(FindTailMessageNum), "0", "Port Switches: Port ",
                           ": Tail Message: Msg Nbr")),
             tailKey(timer("TailCounter", &storeSlot<&D::TailCounter>, numberCheck(0, 254), "0",
                           "Port Switches: Port ", ": Tail Message: Tail Counter:")),

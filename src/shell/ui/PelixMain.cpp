@@ -1,0 +1,563 @@
+#include "shell/ui/PelixMain.h"
+
+#include "database/Loader.h"
+#include "database/Settings.h"
+#include "database/Store.h"
+#include "shell/ShellSettings.h"
+#include "shell/Startup.h"
+#include "shell/ui/MainHelpers.h"
+#include "shell/ui/ShellRegistry.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <filesystem>
+
+namespace pelix {
+
+using namespace mainwin;
+
+namespace {
+
+PelixMain* gInstance = nullptr;
+
+
+// The eleven tabs: caption, tooltip, editor window, its edit state and the
+// word the guard uses for it.
+struct TabRow {
+    const char* caption;
+    const char* tooltip;
+    const char* editorName;
+    std::int16_t Declarations::*editState;
+    const char* guardWord;
+};
+
+const TabRow kTabs[PelixMain::TabCount] = {
+    {"Timers ", "Set Timer Values", "Timers", &Declarations::TimersEditState, "Timer"},
+    {"Courtesy Tones", "Program Courtesy Tones", "Courtesy", &Declarations::CourtesyEditState, "Courtesy Tone"},
+    {"Macros", "Program Command Macros", "Macros", &Declarations::MacrosEditState, "Macro"},
+    {"Scheduler/Clock", "Program Scheduler and Set Various Clock Parameters", "Scheduler",
+     &Declarations::SchedulerEditState, "Scheduler"},
+    {"Analog", "Program Analog to Digital Meters", "Analog", &Declarations::AnalogEditState, "Analog"},
+    {"IDs", "Program IDs", "ID", &Declarations::IDEditState, "ID"},
+    {"Messages", "Program Message Macros and Record DVR Tracks", "MessageMacros",
+     &Declarations::MessageMacrosEditState, "Messages"},
+    {"DTMF", "Program DTMF (TouchTone) Memories", "DTMF", &Declarations::DTMFEditState, "DTMF"},
+    {"Logic Alarms/Remote Base", "Program Logic Inputs and Remote Base Parameters", "Alarms_Remote",
+     &Declarations::AlarmsRemoteEditState, "Alarm/Remote Base"},
+    {"Special Codes/Autopatch", "Program Various Parameters and Autopatch", "SpecialCodes",
+     &Declarations::SpecialCodesEditState, "Special Codes/Autopatch"},
+    {"Port Switches", "Program Various Port Specific Parameters", "PortSwitches",
+     &Declarations::PortSwitchesEditState, "Port Switch"},
+};
+
+// The order in which fUnloadForms destroys the editor windows, by tab.
+const int kUnloadOrder[PelixMain::TabCount] = {4, 5, 8, 0, 2, 3, 1, 6, 10, 9, 7};
+
+// Toolbar buttons: index, caption, tooltip, picture and the command name
+// that runs them (the menu item's name where the button repeats one).
+struct ToolRow {
+    int index;
+    const char* caption;
+    const char* tooltip;
+    QStyle::StandardPixmap icon;
+    const char* command;
+};
+
+const ToolRow kToolRows[] = {
+    {1, "Open", "Open DAT File", QStyle::SP_DialogOpenButton, "mnuFileOpen"},
+    {2, "Save", "Save DAT File", QStyle::SP_DialogSaveButton, "mnuFileSave"},
+    {6, "Download", "Download from Controller", QStyle::SP_ArrowDown, "mnuTarvokDownload"},
+    {7, "Upload", "Upload to Controller", QStyle::SP_ArrowUp, "mnuTarvokUpload"},
+    {9, "Restart Tarvok", "Reset Tarvok", QStyle::SP_BrowserReload, "Toolbar1(9)"},
+    {10, "Set Clock", "Set Clock/Calendar", QStyle::SP_FileDialogDetailedView, "Toolbar1(10)"},
+    {11, "Get Version", "", QStyle::SP_MessageBoxInformation, "Toolbar1(11)"},
+};
+
+// Menu items whose commands other parts of the program provide; they stay
+// disabled until registered.
+const char* const kCommandItems[] = {"mnuTarvokUpload", "mnuTarvokDownload", "mnuImportLinux", "MnuTestPad",
+                                     "MnuManualData",   "mnuCHM",            "mnuCompany"};
+
+constexpr double kTwipsPerPixel = 15.0;
+constexpr int kDesignWidth = 12960;   // twips
+constexpr int kDesignHeight = 6225;
+
+
+int pixels(std::optional<double> twips, int fallbackTwips, int lo, int hi)
+{
+    double v = twips ? *twips / kTwipsPerPixel : fallbackTwips / kTwipsPerPixel;
+    if (!(v >= lo)) return lo;
+    if (v > hi) return hi;
+    return static_cast<int>(v);
+}
+
+} // namespace
+
+// ---- The option-menu seam ------------------------------------------------
+
+class PelixMain::MenuSeam final : public OptionMenus {
+public:
+    explicit MenuSeam(PelixMain& w) : w_(w) {}
+    void setChecked(const std::string& name, bool checked) override { w_.setMenuChecked(name, checked); }
+    void setEnabled(const std::string& name, bool enabled) override { w_.setMenuEnabled(name, enabled); }
+
+private:
+    PelixMain& w_;
+};
+
+// ---- Construction -----------------------------------------------------------
+
+PelixMain::PelixMain(QWidget* parent) : QMainWindow(parent), seam_(std::make_unique<MenuSeam>(*this))
+{
+    setObjectName("PelixMain");
+    gInstance = this;
+    platform().optionMenus = seam_.get();
+
+    buildMenus();
+    buildToolbar();
+    buildTabStrip();
+
+    serialTimer_ = new QTimer(this);
+    serialTimer_->setObjectName("PelixMainSerialTimer");
+    serialTimer_->setInterval(1000);
+    connect(serialTimer_, &QTimer::timeout, this, [] { ++store().UpdateCheckTimer; });
+    serialTimer2_ = new QTimer(this);
+    serialTimer2_->setObjectName("PelixMainSerialTimer2");
+    serialTimer2_->setInterval(1000);
+    connect(serialTimer2_, &QTimer::timeout, this, [] { ++store().UpdateCheckTimer2; });
+
+    for (const char* name : kCommandItems) connectCommand(name);
+    for (const ToolRow& t : kToolRows)
+        if (std::string(t.command).rfind("Toolbar1", 0) == 0) connectCommand(t.command);
+
+    loadSequence();
+}
+
+PelixMain::~PelixMain()
+{
+    if (platform().optionMenus == seam_.get()) platform().optionMenus = nullptr;
+    if (gInstance == this) gInstance = nullptr;
+}
+
+PelixMain* PelixMain::instance() { return gInstance; }
+
+QMenu* PelixMain::addMenu(QMenu* parent, const std::string& name, const char* caption)
+{
+    QMenu* m = parent ? parent->addMenu(QString::fromLatin1(caption)) : menuBar()->addMenu(QString::fromLatin1(caption));
+    m->setObjectName(QString::fromStdString(name));
+    m->menuAction()->setObjectName(QString::fromStdString(name));
+    menus_[name] = m;
+    actions_[name] = m->menuAction();
+    return m;
+}
+
+void PelixMain::addAction(QMenu* menu, const std::string& name, const char* caption, std::function<void()> handler,
+                          bool checkable)
+{
+    QAction* a = menu ? menu->addAction(QString::fromLatin1(caption)) : menuBar()->addAction(QString::fromLatin1(caption));
+    a->setObjectName(QString::fromStdString(name));
+    a->setCheckable(checkable);
+    actions_[name] = a;
+    if (!handler) return;
+    std::string procedure = name + "_Click";
+    connect(a, &QAction::triggered, this, [this, a, checkable, procedure, handler](bool checked) {
+        // A checkable item's mark is the command's to set, not the click's.
+        if (checkable) a->setChecked(!checked);
+        run(procedure.c_str(), handler);
+    });
+}
+
+void PelixMain::buildMenus()
+{
+    auto separator = [this](QMenu* m, const char* name) {
+        QAction* a = m->addSeparator();
+        a->setObjectName(name);
+        actions_[name] = a;
+    };
+
+    QMenu* file = addMenu(nullptr, "mnuFile", "&File");
+    addAction(file, "mnuFileOpen", "&Open", [this] { mnuFileOpen_Click(); });
+    separator(file, "dash1");
+    addAction(file, "mnuFileSave", "&Save", [this] { mnuFileSave_Click(); });
+    addAction(file, "mnuFileSaveAs", "Save &As", [this] { mnuFileSaveAs_Click(); });
+    separator(file, "dash3");
+    addAction(file, "mnuErrorLog", "View Error Log", [this] { mnuErrorLog_Click(); });
+    separator(file, "dash2");
+    addAction(file, "mnuFileExit", "E&xit", [this] { mnuFileExit_Click(); });
+    separator(file, "mnuFilesList(0)");
+    action("mnuFileOpen")->setShortcut(QKeySequence("Ctrl+O"));
+    action("mnuFileSave")->setShortcut(QKeySequence("Ctrl+S"));
+    action("mnuFileSaveAs")->setShortcut(QKeySequence("Ctrl+A"));
+    action("mnuFileExit")->setShortcut(QKeySequence("Ctrl+X"));
+
+    QMenu* config = addMenu(nullptr, "mnuFileConfig", "Con&figure Pelix");
+    QMenu* serial = addMenu(config, "mnuConfigSerialPort", "&Use Serial Port");
+    addAction(serial, "mnuSerialDelay", "DelayTime", [this] { mnuSerialDelay_Click(); });
+    QMenu* dtmf = addMenu(config, "mnuConfigDTMF", "&Use DTMF");
+    addAction(dtmf, "mnuDTMFDelay", "Set Interdigit Delay", [this] { mnuDTMFDelay_Click(); });
+    addAction(dtmf, "mnuConfigureTXDelay", "Set KeyUp Delay", [this] { mnuConfigureTXDelay_Click(); });
+    for (int i = 1; i <= 8; ++i) {
+        // Each port shows the device it stands for beside its name.
+        const QString device = QString::fromLocal8Bit(comDevice(i).c_str());
+        addAction(serial, indexed("mnuCom", i), "", [this, i] { mnuCom_Click(i); }, true);
+        action(indexed("mnuCom", i))->setText(QString("Com%1\t%2").arg(i).arg(device));
+        addAction(dtmf, indexed("mnuDTMFCom", i), "", [this, i] { mnuDTMFCom_Click(i); }, true);
+        action(indexed("mnuDTMFCom", i))->setText(QString("Use Com%1 for PTT\t%2").arg(i).arg(device));
+    }
+    addAction(dtmf, "mnuUseDTMFRTS", "RTS for PTT", [this] { mnuUseDTMFRTS_Click(); }, true);
+    addAction(dtmf, "mnuUseDTMFDTR", "DTR for PTT", [this] { mnuUseDTMFDTR_Click(); }, true);
+
+    addAction(nullptr, "MnuTestPad", "&DTMF Test Pad", {});
+    addAction(nullptr, "MnuManualData", "&Manual Data Send", {});
+
+    QMenu* tarvok = addMenu(nullptr, "mnuTarvok", "&Tarvok");
+    addAction(tarvok, "mnuTarvokUpload", "Upload to Tarvok", {});
+    addAction(tarvok, "mnuTarvokDownload", "Download from Tarvok", {});
+    addAction(tarvok, "mnuImportLinux", "Import a Linux Download File", {});
+
+    struct OptionMenuRow {
+        const char* menu;
+        const char* caption;
+        const char* yesItem;
+        const char* yesCaption;
+        const char* noItem;
+        const char* noCaption;
+        Option option;
+    };
+    const OptionMenuRow optionMenus[] = {
+        {"mnuRTC", "R&TC", "mnuRTCyes", "RTC-YES", "mnuRTCno", "RTC-NO", Option::RTC},
+        {"mnuNalto", "A&utopatch", "mnuNaltoYes", "Yes", "mnuNaltoNo", "No", Option::Nalto},
+        {"mnuEEPROM", "EEPROM", "mnuEEPROMYes", "Yes", "mnuEEPROMNo", "No", Option::EEPROM},
+        {"mnuDVR", "D&VR", "mnuDVRWrite", "Write DVR Track info", "mnuDVRNoWrite", "Don't Write DVR Track Info",
+         Option::DVR},
+    };
+    for (const OptionMenuRow& r : optionMenus) {
+        QMenu* m = addMenu(nullptr, r.menu, r.caption);
+        Option option = r.option;
+        addAction(m, r.yesItem, r.yesCaption, [this, option] { chooseOption(option, true); }, true);
+        addAction(m, r.noItem, r.noCaption, [this, option] { chooseOption(option, false); }, true);
+        m->menuAction()->setEnabled(false);
+    }
+
+    QMenu* help = addMenu(nullptr, "mnuHelp", "&Help");
+    addAction(help, "mnuCHM", "Help", {});
+    action("mnuCHM")->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(help, "mnuAbout", "&About", [this] { mnuAbout_Click(); });
+    addAction(help, "mnuCompany", "&Company Information", {});
+
+    for (const char* name : kCommandItems) action(name)->setEnabled(false);
+}
+
+void PelixMain::buildToolbar()
+{
+    toolbar1_ = addToolBar("Toolbar1");
+    toolbar1_->setObjectName("Toolbar1");
+    toolbar1_->setMovable(false);
+    toolbar1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    int next = 1;
+    for (const ToolRow& t : kToolRows) {
+        for (; next < t.index; ++next) {
+            QAction* sep = toolbar1_->addSeparator();
+            sep->setObjectName(QString::fromStdString(indexed("Toolbar1", next)));
+        }
+        QAction* a = toolbar1_->addAction(style()->standardIcon(t.icon), QString::fromLatin1(t.caption));
+        std::string name = indexed("Toolbar1", t.index);
+        a->setObjectName(QString::fromStdString(name));
+        a->setToolTip(QString::fromLatin1(t.tooltip));
+        actions_[name] = a;
+        ++next;
+    }
+    // Open and Save run the File menu's commands; the others run what their
+    // subsystems register and stay disabled until then.
+    connect(action("Toolbar1(1)"), &QAction::triggered, this, [this] {
+        run("Toolbar1_ButtonClick", [this] { mnuFileOpen_Click(); });
+        serialTimer_->stop();
+        store().UpdateCheckTimer = 0;
+    });
+    connect(action("Toolbar1(2)"), &QAction::triggered, this, [this] {
+        run("Toolbar1_ButtonClick", [this] { mnuFileSave_Click(); });
+        serialTimer_->stop();
+        store().UpdateCheckTimer = 0;
+    });
+    for (int i : {6, 7, 9, 10, 11}) action(indexed("Toolbar1", i))->setEnabled(false);
+}
+
+void PelixMain::buildTabStrip()
+{
+    addToolBarBreak();
+    toolbar2_ = addToolBar("Toolbar2");
+    toolbar2_->setObjectName("Toolbar2");
+    toolbar2_->setMovable(false);
+    auto* box = new QWidget(toolbar2_);
+    box->setObjectName("SSTabEx1");
+    box->setAutoFillBackground(true);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    box->setPalette(pal);
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    tabs_ = new QTabBar(box);
+    tabs_->setObjectName("SSTabEx2");
+    tabs_->setExpanding(false);
+    tabs_->setFont(QFont("Tahoma", 9));
+    // Light grey tabs; the selected one blue with white bold text.
+    tabs_->setStyleSheet("QTabBar::tab { background: #C0C0C0; color: black; padding: 3px 8px; }"
+                         "QTabBar::tab:selected { background: #0000FF; color: white; font-weight: bold; }");
+    for (const TabRow& t : kTabs) {
+        int i = tabs_->addTab(QString::fromLatin1(t.caption));
+        tabs_->setTabToolTip(i, QString::fromLatin1(t.tooltip));
+    }
+    boxLayout->addWidget(tabs_);
+    toolbar2_->addWidget(box);
+
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName("EditorPages");
+    for (int i = 0; i < TabCount; ++i) {
+        auto* page = new QWidget(pages_);
+        page->setObjectName(QString("EditorPage(%1)").arg(i));
+        auto* l = new QVBoxLayout(page);
+        l->setContentsMargins(0, 0, 0, 0);
+        pages_->addWidget(page);
+    }
+    setCentralWidget(pages_);
+    tabs_->setEnabled(false);
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+        if (!settingTab_) run("SSTabEx2_Click", [this, index] { onTabChanged(index); });
+    });
+}
+
+// Only errors of the program are caught here; the end of the program
+// (desktop().terminate) passes through.
+void PelixMain::run(const char* procedure, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception&) {
+        ShowSystemError(kModule, procedure, "", "");
+    }
+}
+
+// ---- Menu access by name ---------------------------------------------------
+
+QAction* PelixMain::action(const std::string& name) const
+{
+    auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void PelixMain::setMenuChecked(const std::string& name, bool checked)
+{
+    if (QAction* a = action(name)) a->setChecked(checked);
+}
+
+void PelixMain::setMenuEnabled(const std::string& name, bool enabled)
+{
+    if (QAction* a = action(name)) a->setEnabled(enabled);
+}
+
+bool PelixMain::isMenuChecked(const std::string& name) const
+{
+    QAction* a = action(name);
+    return a && a->isChecked();
+}
+
+bool PelixMain::isMenuEnabled(const std::string& name) const
+{
+    QAction* a = action(name);
+    return a && a->isEnabled();
+}
+
+void PelixMain::connectCommand(const std::string& name)
+{
+    std::function<void()> command = registeredCommand(name);
+    if (!command) return;
+    std::vector<std::pair<QAction*, bool>> targets;  // action, is a toolbar button
+    if (QAction* a = action(name)) targets.push_back({a, name.rfind("Toolbar1", 0) == 0});
+    for (const ToolRow& t : kToolRows)
+        if (name == t.command && name.rfind("Toolbar1", 0) != 0)
+            targets.push_back({action(indexed("Toolbar1", t.index)), true});
+    for (auto [a, toolbar] : targets) {
+        if (!a) continue;
+        disconnect(a, &QAction::triggered, this, nullptr);
+        std::string procedure = toolbar ? "Toolbar1_ButtonClick" : name + "_Click";
+        connect(a, &QAction::triggered, this, [this, procedure, command, toolbar] {
+            run(procedure.c_str(), command);
+            if (toolbar) {
+                serialTimer_->stop();
+                store().UpdateCheckTimer = 0;
+            }
+        });
+        a->setEnabled(true);
+    }
+}
+
+// ---- Load sequence ------------------------------------------------------------
+
+void PelixMain::loadSequence()
+{
+    // The tab strip and the option menus start disabled (see buildMenus and
+    // buildTabStrip), so a failure below leaves them so.
+    try {
+        ProgramStartup();
+        action("mnuFilesList(0)")->setVisible(false);
+        const std::string ini = pelixIniPath();
+        for (int n = RecentFiles::MaxEntries; n >= 1; --n) {
+            std::string path = ReadSetting("Main", recentFileKey(n), ini);
+            if (!path.empty() && fileExists(path)) fUpdateFilesList(path);
+        }
+        setWindowTitle(QString::fromLatin1(("Version " + store().ProgramVersion).c_str()));
+        applyStoredGeometry();
+        LoadLinkSettings();
+        setCheckMarksFromSettings();
+        ClearAllData();
+    } catch (const std::exception&) {
+        ShowSystemError(kModule, "MDIForm_Load", "", "");
+        // Whatever failed, no configuration is loaded and nothing is pending.
+        ClearAllData();
+    }
+    for (const char* menu : {"mnuRTC", "mnuNalto", "mnuEEPROM", "mnuDVR"}) setMenuEnabled(menu, false);
+    tabs_->setEnabled(false);
+}
+
+void PelixMain::applyStoredGeometry()
+{
+    // A first start has no geometry keys: the window takes its design size
+    // and the desktop's placement.
+    StoredGeometry g = ReadStoredGeometry();
+    resize(pixels(g.width, kDesignWidth, 200, 10000), pixels(g.height, kDesignHeight, 150, 10000));
+    if (g.top && g.left) move(pixels(g.left, 0, -10000, 10000), pixels(g.top, 0, -10000, 10000));
+    switch (g.state.value_or(0)) {
+    case 1: setWindowState(Qt::WindowMinimized); break;
+    case 2: setWindowState(Qt::WindowMaximized); break;
+    default: setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+void PelixMain::setCheckMarksFromSettings()
+{
+    const Declarations& s = store();
+    fClearSerialPortChecks();
+    if (s.ComPort >= 1 && s.ComPort <= 8) setMenuChecked(indexed("mnuCom", s.ComPort), true);
+    fClearDTMFPortChecks();
+    if (s.DTMFComPort >= 1 && s.DTMFComPort <= 8) setMenuChecked(indexed("mnuDTMFCom", s.DTMFComPort), true);
+    if (s.WhichSend == 1 || s.WhichSend == 2) {
+        setMenuChecked("mnuUseDTMFDTR", s.WhichSend == 1);
+        setMenuChecked("mnuUseDTMFRTS", s.WhichSend == 2);
+    }
+}
+
+void PelixMain::fClearSerialPortChecks()
+{
+    for (int i = 1; i <= 8; ++i) setMenuChecked(indexed("mnuCom", i), false);
+}
+
+void PelixMain::fClearDTMFPortChecks()
+{
+    for (int i = 1; i <= 8; ++i) setMenuChecked(indexed("mnuDTMFCom", i), false);
+}
+
+// ---- Tabs, editors, guard ---------------------------------------------------------
+
+QWidget* PelixMain::editor(int tab, bool create)
+{
+    if (tab < 0 || tab >= TabCount) return nullptr;
+    QWidget*& ed = editors_[static_cast<size_t>(tab)];
+    if (ed || !create) return ed;
+    EditorFactory factory = editorFactory(tab);
+    if (!factory) return nullptr;
+    QWidget* page = pages_->widget(tab);
+    ed = factory(page);
+    if (ed) {
+        if (ed->objectName().isEmpty()) ed->setObjectName(QString::fromLatin1(kTabs[tab].editorName));
+        page->layout()->addWidget(ed);
+        ed->show();
+    }
+    return ed;
+}
+
+void PelixMain::showTab(int tab)
+{
+    pages_->setCurrentIndex(tab);
+    if (QWidget* ed = editor(tab)) {
+        ed->raise();
+        ed->setFocus();
+    }
+}
+
+void PelixMain::selectTab(int tab)
+{
+    if (tab < 0 || tab >= TabCount) return;
+    if (tabs_->currentIndex() != tab)
+        tabs_->setCurrentIndex(tab);  // runs onTabChanged
+    else
+        run("SSTabEx2_Click", [this, tab] { onTabChanged(tab); });
+}
+
+void PelixMain::onTabChanged(int index)
+{
+    // currentTab_ still names the tab being left.
+    if (fCheckUnappliedChanges() == 8) return;
+    currentTab_ = static_cast<std::int16_t>(index);
+    showTab(index);
+}
+
+std::int16_t PelixMain::fCheckUnappliedChanges()
+{
+    if (currentTab_ < 0 || currentTab_ >= TabCount) return 0;
+    const TabRow& t = kTabs[currentTab_];
+    if (store().*t.editState == -1) return 0;
+    const std::string word = t.guardWord;
+    box("Unapplied " + word + " Changes",
+        "You have unapplied " + word + " changes, you must either apply them or cancel them before you can leave the form",
+        Buttons::OK, Icon::Exclamation);
+    settingTab_ = true;
+    tabs_->setCurrentIndex(currentTab_);
+    settingTab_ = false;
+    showTab(currentTab_);
+    return 8;
+}
+
+void PelixMain::fUnloadForms()
+{
+    for (int tab : kUnloadOrder) {
+        QWidget*& ed = editors_[static_cast<size_t>(tab)];
+        if (!ed) continue;
+        QWidget* w = ed;
+        ed = nullptr;
+        w->hide();
+        w->setParent(nullptr);
+        // Deleted once control is back in the event loop: the window may be
+        // the one whose handler started this.
+        w->deleteLater();
+    }
+    ClearAllData();
+}
+
+void PelixMain::runAfterLoadSteps(bool setCaption)
+{
+    Declarations& s = store();
+    if (setCaption) setWindowTitle(qpath(fGetCaption()));
+    tabs_->setEnabled(true);
+    currentTab_ = 0;
+    settingTab_ = true;
+    tabs_->setCurrentIndex(0);
+    settingTab_ = false;
+    if (s.LockTerminatorConflict) {
+        if (shellServices().showUnlockWindow) shellServices().showUnlockWindow();
+        s.LockTerminatorConflict = false;
+    }
+    showTab(0);
+}
+
+} // namespace pelix

@@ -1,0 +1,288 @@
+// The Qt side of the platform seams, on the offscreen platform.
+
+#include "platform/Platform.h"
+#include "platform/PlatformQt.h"
+#include "platform/QtClock.h"
+#include "platform/QtDesktop.h"
+#include "platform/QtPrompts.h"
+#include "platform/QtSound.h"
+#include "support/TestPlatform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace pelix;
+using pelix::test::TempDir;
+
+namespace {
+
+// ---- Prompts ------------------------------------------------------------
+
+std::vector<Answer> answersOf(QMessageBox* box)
+{
+    std::vector<Answer> out;
+    for (QAbstractButton* b : box->buttons()) out.push_back(static_cast<Answer>(b->property("pelixAnswer").toInt()));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(QtPrompts, BoxCarriesTitleTextButtonsIconAndDefault)
+{
+    MessageBoxSpec spec{"***** Pelix SYSTEM ERROR *****", "Error Number = 5\r\nError = x\r\n\r\n<b>file</b>",
+                        Buttons::YesNoCancel, Icon::Critical, 1};
+    std::unique_ptr<QMessageBox> box(QtPrompts::buildMessageBox(spec, nullptr));
+    EXPECT_EQ(box->windowTitle(), "***** Pelix SYSTEM ERROR *****");
+    EXPECT_EQ(box->text(), "Error Number = 5\nError = x\n\n<b>file</b>");
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(answersOf(box.get()), (std::vector<Answer>{Answer::Cancel, Answer::Yes, Answer::No}));
+    ASSERT_TRUE(box->defaultButton());
+    EXPECT_EQ(box->defaultButton()->property("pelixAnswer").toInt(), int(Answer::No));
+
+    const std::pair<Icon, QMessageBox::Icon> icons[] = {{Icon::None, QMessageBox::NoIcon},
+                                                        {Icon::Question, QMessageBox::Question},
+                                                        {Icon::Exclamation, QMessageBox::Warning},
+                                                        {Icon::Information, QMessageBox::Information}};
+    for (auto [ours, qt] : icons) {
+        std::unique_ptr<QMessageBox> b(QtPrompts::buildMessageBox({"t", "x", Buttons::OK, ours, 0}, nullptr));
+        EXPECT_EQ(b->icon(), qt);
+    }
+    std::unique_ptr<QMessageBox> ari(
+        QtPrompts::buildMessageBox({"t", "x", Buttons::AbortRetryIgnore, Icon::None, 2}, nullptr));
+    EXPECT_EQ(answersOf(ari.get()), (std::vector<Answer>{Answer::Retry, Answer::Abort, Answer::Ignore}));
+    EXPECT_EQ(ari->defaultButton()->property("pelixAnswer").toInt(), int(Answer::Ignore));
+}
+
+void pressEscape(QWidget* w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+TEST(QtPrompts, EscapeNeverAnswersNo)
+{
+    std::unique_ptr<QMessageBox> yesNo(QtPrompts::buildMessageBox({"Save Database", "x", Buttons::YesNo}, nullptr));
+    yesNo->show();
+    pressEscape(yesNo.get());
+    yesNo->close();
+    EXPECT_TRUE(yesNo->isVisible()) << "Escape or the close button ended a Yes/No box";
+    EXPECT_EQ(yesNo->clickedButton(), nullptr);
+    yesNo->buttons().at(0)->click();
+    EXPECT_FALSE(yesNo->isVisible());
+
+    std::unique_ptr<QMessageBox> okCancel(QtPrompts::buildMessageBox({"t", "x", Buttons::OKCancel}, nullptr));
+    okCancel->show();
+    pressEscape(okCancel.get());
+    EXPECT_FALSE(okCancel->isVisible());
+    EXPECT_EQ(QtPrompts::answerOf(okCancel.get()), Answer::Cancel);
+}
+
+TEST(QtPrompts, MessageBoxReturnsTheButtonPressed)
+{
+    QtPrompts prompts;
+    QString seenTitle;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        seenTitle = box->windowTitle();
+        for (QAbstractButton* b : box->buttons())
+            if (b->property("pelixAnswer").toInt() == int(Answer::Retry)) b->click();
+    });
+    EXPECT_EQ(prompts.messageBox({"Upload \xE9", "Try again?", Buttons::RetryCancel, Icon::Exclamation, 0}),
+              Answer::Retry);
+    EXPECT_EQ(seenTitle, QString::fromLatin1("Upload \xE9"));
+}
+
+TEST(QtPrompts, InputBoxGivesTheTextOrNothing)
+{
+    QtPrompts prompts;
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->textValue(), "12");
+        d->setTextValue(QString::fromLatin1("12\xB0"));
+        d->accept();
+    });
+    EXPECT_EQ(prompts.inputBox("Code", "Enter\r\nthe code", "12"), "12\xB0");
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    EXPECT_EQ(prompts.inputBox("Code", "Enter", ""), std::nullopt);
+}
+
+TEST(QtPrompts, FilterPairsBecomeQtFilters)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Dat Files (*.dat)|*.dat", "Dat Files (*.dat)"},
+        {"Dat Files (*.dat)|*.dat|All Files (*.*)|*.*", "Dat Files (*.dat);;All Files (*)"},
+        {"Images|*.mem;*.win", "Images (*.mem *.win)"},
+        {"Wave (*.wav)|*.wav", "Wave (*.wav)"},
+        {"", ""},
+        {"Odd|", "Odd (*)"},
+    };
+    for (auto [in, out] : cases) EXPECT_EQ(QtPrompts::convertFilter(in).toStdString(), out) << in;
+}
+
+TEST(QtPrompts, NoticeIsShownPaintedAndHidden)
+{
+    QtPrompts prompts;
+    prompts.showNotice("Please Wait", "Loading\r\nfile");
+    ASSERT_TRUE(prompts.notice());
+    EXPECT_TRUE(prompts.notice()->isVisible());
+    EXPECT_FALSE(prompts.notice()->isModal());
+    EXPECT_EQ(prompts.notice()->windowTitle(), "Please Wait");
+    EXPECT_EQ(prompts.notice()->findChild<QLabel*>()->text(), "Loading\nfile");
+    prompts.hideNotice();
+    EXPECT_FALSE(prompts.notice());
+    prompts.hideNotice();  // twice is harmless
+}
+
+// ---- Clock ----------------------------------------------------------------
+
+TEST(QtClock, SleepWaitsAndKeepsTimersRunning)
+{
+    QtClock clock;
+    bool fired = false;
+    QTimer::singleShot(5, [&] { fired = true; });
+    std::int64_t start = clock.nowMs();
+    clock.sleep(60);
+    EXPECT_GE(clock.nowMs() - start, 59);
+    EXPECT_TRUE(fired);
+
+    bool posted = false;
+    QTimer::singleShot(0, [&] { posted = true; });
+    clock.pump();
+    EXPECT_TRUE(posted);
+    Clock::LocalTime t = clock.localTime();
+    EXPECT_GE(t.year, 2024);
+    EXPECT_TRUE(t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31);
+}
+
+// ---- Desktop --------------------------------------------------------------
+
+TEST(QtDesktop, ProgramFolderIsTheExecutablesWhenWritable)
+{
+    QtDesktop desktop;
+    std::string folder = desktop.programFolder();
+    EXPECT_EQ(QString::fromStdString(folder), QDir::cleanPath(QCoreApplication::applicationDirPath()));
+    EXPECT_NE(folder.back(), '/');
+
+    TempDir config;
+    QString base = QString::fromStdString(config.path());
+    EXPECT_EQ(QtDesktop::chooseFolder("/no/such/folder", base), base + "/pelix");
+    EXPECT_TRUE(QFileInfo(base + "/pelix").isDir());
+    config.write("file", "x");
+    EXPECT_EQ(QtDesktop::chooseFolder("/no/such/folder", base + "/file"), QString());
+}
+
+TEST(QtDesktop, MissingFilesAreNotOpened)
+{
+    QtDesktop desktop;
+    EXPECT_FALSE(desktop.openTextFile("/no/such/error.log"));
+    EXPECT_FALSE(desktop.openHelp(""));
+}
+
+// ---- Sound ----------------------------------------------------------------
+
+std::vector<std::uint8_t> toneWav(int ms)
+{
+    const int rate = 8000, samples = rate * ms / 1000;
+    std::vector<std::uint8_t> b;
+    auto put = [&](std::uint32_t v, int n) { for (int i = 0; i < n; ++i) b.push_back((v >> (8 * i)) & 0xFF); };
+    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i])); };
+    tag("RIFF"); put(36 + samples, 4); tag("WAVE");
+    tag("fmt "); put(16, 4); put(1, 2); put(1, 2); put(rate, 4); put(rate, 4); put(1, 2); put(8, 2);
+    tag("data"); put(samples, 4);
+    for (int i = 0; i < samples; ++i) b.push_back(i % 16 < 8 ? 96 : 160);
+    return b;
+}
+
+TEST(QtSound, UnplayableInputFailsPromptly)
+{
+    QtSound sound;
+    TempDir dir;
+    std::string garbage = dir.write("garbage.wav", "RIFF\xFF\xFF\xFF\x7FWAVEfmt \x10\0\0\0garbage");
+    std::string truncated = dir.write("short.wav", std::string("RIFF\0\0\0\0WAVEfmt ", 16));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(sound.playFile(dir.file("missing.wav"), true));
+    EXPECT_FALSE(sound.playFile("", true));
+    EXPECT_FALSE(sound.playFile(dir.path(), true));
+    EXPECT_FALSE(sound.playFile(garbage, true));
+    EXPECT_FALSE(sound.playFile(truncated, false));
+    EXPECT_FALSE(sound.playImage({}, true));
+    std::vector<std::uint8_t> cut = toneWav(50);
+    cut.resize(30);
+    EXPECT_FALSE(sound.playImage(cut, true));
+    EXPECT_LT(timer.elapsed(), 1000);
+}
+
+TEST(QtSound, AToneEndsInTimeWithOrWithoutAnAudioDevice)
+{
+    QtSound sound;
+    QElapsedTimer timer;
+    timer.start();
+    bool played = sound.playImage(toneWav(100), true);
+    EXPECT_LT(timer.elapsed(), 5000) << "played: " << played;
+    // Asynchronous, then stopped: returns at once either way.
+    timer.restart();
+    sound.playImage(toneWav(2000), false);
+    sound.stop();
+    EXPECT_LT(timer.elapsed(), 1000);
+}
+
+TEST(QtSound, WithAnAudioDeviceASynchronousPlayLastsTheSoundAndStopEndsIt)
+{
+    if (QMediaDevices::defaultAudioOutput().isNull()) GTEST_SKIP() << "no audio output here";
+    QtSound sound;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(sound.playImage(toneWav(400), true));
+    EXPECT_GE(timer.elapsed(), 300);
+    EXPECT_LT(timer.elapsed(), 3000);
+
+    timer.restart();
+    QTimer::singleShot(100, [&] { sound.stop(); });
+    EXPECT_TRUE(sound.playImage(toneWav(3000), true));
+    EXPECT_LT(timer.elapsed(), 1500);
+
+    TempDir dir;
+    std::vector<std::uint8_t> wav = toneWav(50);
+    std::string path = dir.write("tone.wav", std::string(wav.begin(), wav.end()));
+    EXPECT_TRUE(sound.playFile(path, true));
+    EXPECT_TRUE(sound.playFile(path, false));
+    QtClock().sleep(300);  // the asynchronous sink ends and goes away
+}
+
+// ---- Installation -----------------------------------------------------------
+
+TEST(PlatformQt, InstallSetsAllSeamsButTheMenus)
+{
+    Platform saved = platform();
+    installQtPlatform();
+    EXPECT_TRUE(dynamic_cast<QtPrompts*>(platform().prompts));
+    EXPECT_TRUE(dynamic_cast<QtClock*>(platform().clock));
+    EXPECT_TRUE(dynamic_cast<QtDesktop*>(platform().desktop));
+    EXPECT_TRUE(dynamic_cast<QtSound*>(platform().sound));
+    EXPECT_EQ(platform().optionMenus, saved.optionMenus);
+    Prompts* first = platform().prompts;
+    installQtPlatform();
+    EXPECT_EQ(platform().prompts, first);
+    platform() = saved;
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+// The GUI-free rules of the shell: the recent-files list, the caption, the
+// numbers read from pelix.ini and the delay answers.
+
+#include "database/Store.h"
+#include "shell/RecentFiles.h"
+#include "shell/ShellSettings.h"
+#include "support/TestPlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace pelix::test {
+
+TEST(RecentFiles, MovesMatchesUpAndKeepsTen)
+{
+    RecentFiles list;
+    EXPECT_FALSE(list.update("   "));
+    EXPECT_FALSE(list.update(""));
+    for (int i = 1; i <= 4; ++i) list.update("/d/f" + std::to_string(i));  // f4 f3 f2 f1
+    EXPECT_FALSE(list.update("/d/f4"));
+    EXPECT_TRUE(list.update("/d/f1"));
+    EXPECT_EQ(list.entries(), (std::vector<std::string>{"/d/f1", "/d/f4", "/d/f3", "/d/f2"}));
+    EXPECT_TRUE(list.update("/d/F1"));  // letter case counts
+    EXPECT_EQ(list.entry(2), "/d/f1");
+    for (int i = 5; i <= 20; ++i) list.update("/d/f" + std::to_string(i));
+    EXPECT_EQ(list.size(), 10);
+    EXPECT_EQ(list.entry(1), "/d/f20");
+    EXPECT_EQ(list.entry(10), "/d/f11");
+    EXPECT_EQ(list.entry(11), "");
+}
+
+TEST(Caption, WholePathUpToFortyCharacters)
+{
+    store() = Declarations{};
+    store().ProgramVersion = "8.00";
+    const std::string forty = "/home/user/pelix/files/abcdefghijkl.dat";
+    ASSERT_EQ(forty.size() + 1, 40u);
+    store().DatFilePath = forty + "x";
+    EXPECT_EQ(fGetCaption(), "Zelvane Pelix Programmer  8.00  " + forty + "x");
+    store().DatFilePath = forty + "xy";
+    EXPECT_EQ(fGetCaption(), "Zelvane Pelix Programmer  8.00  abcdefghijkl.datxy");
+    store() = Declarations{};
+}
+
+TEST(IniNumbers, LeadingNumberRoundedHalfToEven)
+{
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"", 0},      {"abc", 0},     {"12", 12},   {"  7x", 7},   {"1.4", 1},   {"1.5", 2},   {"2.5", 2},
+        {"-2.5", -2}, {"3e2", 300},   {"-9", -9},   {"1e99", 32767}, {"-1e999", -32768}, {"\t4", 4}, {"inf", 0}, {".5x", 0}, {"+3.7", 4},
+    };
+    for (auto [text, expected] : cases) EXPECT_EQ(roundedNumber(text, -32768, 32767), expected) << text;
+}
+
+TEST(DelayAnswers, RefusesNegativeNonNumericAndTooLarge)
+{
+    EXPECT_FALSE(delayAnswerRefusal("", 1));
+    EXPECT_FALSE(delayAnswerRefusal("1", 1));
+    EXPECT_FALSE(delayAnswerRefusal(" 1.4 ", 1));
+    EXPECT_FALSE(delayAnswerRefusal("-0.2", 10));
+    EXPECT_EQ(delayAnswerRefusal("1.5", 1).value_or(""), "Value may be no greater than 1");
+    EXPECT_EQ(delayAnswerRefusal("-3", 10).value_or(""), "Enter the delay as a number of milliseconds from 0 to 10");
+    EXPECT_EQ(delayAnswerRefusal("5ms", 10).value_or(""), "Enter the delay as a number of milliseconds from 0 to 10");
+    EXPECT_TRUE(delayAnswerRefusal("99999999999999999999", 10000));
+}
+
+TEST(PortDevices, DefaultsAndMappedAdapters)
+{
+    TestPlatform tp;
+    EXPECT_EQ(comDevice(1), "/dev/ttyS0");
+    EXPECT_EQ(comDevice(8), "/dev/ttyS7");
+    tp.desktop.folder.write("pelix.ini", "[Ports]\r\nCOM1 = /dev/ttyUSB0\r\n");
+    EXPECT_EQ(comDevice(1), "/dev/ttyUSB0");
+    EXPECT_EQ(comDevice(2), "/dev/ttyS1");
+}
+
+} // namespace pelix::test
