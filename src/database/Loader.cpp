@@ -293,7 +293,7 @@ void FileLoad()
         s.LoadErrorsFound = false;
         s.LoadWarningsFound = false;
         s.FileLoaded = true;
-    } catch (const std::exception&) {
+    } catch (...) {
         fatalLoadError(step);
     }
 }

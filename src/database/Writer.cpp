@@ -67,7 +67,7 @@ void FileWrite()
         std::string reason;
         if (!profile::save(s.DatFilePath, w.document(), &reason)) throw std::runtime_error(reason);
         s.DataSaved = true;
-    } catch (const std::exception&) {
+    } catch (...) {
         s = before;
         reportWriteFailure();
     }

@@ -1,5 +1,6 @@
 #pragma once
-// All lookup tables of the program.
+// All lookup tables of the program, with the routines on the token texts
+// they serve (DTMF strings, word lists, macro texts).
 //
 // Convention of every table module (Init_*.h):
 //   const LookupTable& Name();   the table, read-only, by its own name
@@ -23,6 +24,7 @@
 #include "lookups/Init_PortSwitches.h"
 #include "lookups/Init_Scheduler.h"
 #include "lookups/Init_Timers.h"
+#include "lookups/MacroText.h"
 #include "lookups/NumberLists.h"
 #include "lookups/PortSelections.h"
 

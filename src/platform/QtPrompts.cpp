@@ -205,8 +205,10 @@ std::optional<std::string> QtPrompts::openFile(const FileDialogSpec& dialog)
 std::optional<std::string> QtPrompts::saveFile(const FileDialogSpec& dialog)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return std::nullopt;
+    // The callers ask about an existing file themselves, in their own words.
     return pathResult(QFileDialog::getSaveFileName(dialogParent(), QString::fromLatin1(dialog.title.c_str()),
-                                                   startPath(dialog), convertFilter(dialog.filter)));
+                                                   startPath(dialog), convertFilter(dialog.filter), nullptr,
+                                                   QFileDialog::DontConfirmOverwrite));
 }
 
 void QtPrompts::beep()

@@ -104,11 +104,13 @@ std::string fGetCaption()
 
 std::optional<std::string> delayAnswerRefusal(const std::string& answer, std::int32_t max)
 {
-    const std::string range = "Enter the delay as a number of milliseconds from 0 to " + std::to_string(max);
-    if (trimBlanks(answer).empty()) return std::nullopt;
-    if (!isNumber(answer)) return range;
+    // An empty answer (or Cancel) means no delay. Anything else must be a
+    // number: text that is not one is refused rather than quietly taken as
+    // 0, and so is a negative number, so that neither reaches a wait.
+    const std::string refusal = "Enter the delay as a number of milliseconds from 0 to " + std::to_string(max);
+    if (!trimBlanks(answer).empty() && !isNumber(answer)) return refusal;
     double v = std::nearbyint(leadingNumber(answer));
-    if (v < 0) return range;
+    if (v < 0) return refusal;
     if (v > max) return "Value may be no greater than " + std::to_string(max);
     return std::nullopt;
 }

@@ -49,9 +49,9 @@ std::string comDevice(int n);
 // The caption of the main window once a file is open or saved.
 std::string fGetCaption();
 
-// Checks the answer to a delay input box against 0..max. Empty (or
-// cancelled) is allowed and means 0. Gives the refusal text, or nothing
-// when the answer is acceptable.
+// Checks the answer to a delay input box: empty (or cancelled) is 0, any
+// other answer must be a number from 0 to max once rounded. Gives the
+// refusal text, or nothing when the answer is acceptable.
 std::optional<std::string> delayAnswerRefusal(const std::string& answer, std::int32_t max);
 
 } // namespace pelix

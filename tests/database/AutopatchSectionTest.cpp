@@ -3,6 +3,7 @@
 // silent defaults, normalised numbers, the subset limit without external
 // EEPROM, Dirty and change flags, and the writer.
 #include "DatFixture.h"
+#include "HostileSweep.h"
 
 #include "database/sections/FactoryCodes.h"
 #include "platform/ProfileFiles.h"
@@ -241,6 +242,43 @@ TEST(AutopatchSection, KeyTable)
                                                 : std::vector<std::string>{})
             << c.key << "=" << c.value;
     }
+}
+
+TEST(AutopatchSection, HostileValuesNeverThrowAndGetTheirAnswer)
+{
+    // Fed in turn: empty, blanks, "abc", "NONE", "-5", 300 digits, bytes above 127.
+    const std::string hang = "!" + std::string(factory::kAPHangUpPrefix);
+    auto plain = defaultedUnless;
+    const std::vector<std::pair<std::string, Answers>> answers = {
+        {"APHangUpPrefix", plain(std::string(factory::kAPHangUpPrefix), hang)},
+        {"APOffHookPrefix", plain(std::string(factory::kAPOffHookPrefix), "!" + std::string(factory::kAPOffHookPrefix))},
+        {"APAutoDialPrefix", plain(std::string(factory::kAPAutoDialPrefix), "!" + std::string(factory::kAPAutoDialPrefix))},
+        {"APTimerExtendPrefix",
+         plain(std::string(factory::kAPTimerExtendPrefix), "!" + std::string(factory::kAPTimerExtendPrefix))},
+        {"AnswerCode", {"5790", "5790", "!5790", "!5790", "!5790", "!5790", "!5790"}},
+        {"RingNumber", {"2", "2", "!2", "0", "!2", "!2", "!2"}},
+        {"APTimeOut", {"120", "120", "!120", "0", "!120", "!120", "!120"}},
+        {"EnablePatch", plain("1", "!1")},
+        {"PatchMute", plain("1", "!1")},
+        {"DTMFTestPrefix", plain(std::string(factory::kPadTestPrefix), "!" + std::string(factory::kPadTestPrefix))},
+        {"PreAccessPrefix", {"!0", "!0", "ABC", "!0", "!0", "!0", "!0"}},
+        {"PreProgramPrefix", {"0", "0", "ABC", "!0", "!0", "!0", "!0"}},
+        {"MacroSubset", {"001105", "001105", "!001105", "001105", "!001105", "!001105", "!001105"}},
+        {"MacroSubsetEnable", plain("0", "!0")},
+        {"DTMFMuteDigitSelect", {"1", "1", "!1", "NONE", "!1", "!1", "!1"}},
+        {"WindDirectionSelect", plain("1", "NONE")},
+        {"ISDSelect", plain("0", "NONE")},
+        {"DR1Select", plain("0", "NONE")},
+        {"VoiceResponse", plain("1", "NONE")},
+    };
+    std::vector<SweepRow> rows;
+    for (const auto& [key, expected] : answers)
+        rows.push_back({sectionOf(key), key, [key] { return slotOf(key); }, expected});
+    runHostileSweep(rows, [](const std::vector<KeyValue>& keys) {
+        std::map<std::string, std::string> values;
+        for (const KeyValue& kv : keys) values[kv.key] = kv.value;
+        return sections(values);
+    });
 }
 
 TEST(AutopatchSection, FlagsOfTheDefaults)

@@ -2,6 +2,7 @@
 // the lock/terminator conflict, the regenerate entries with their change
 // flags, and a save that drops every new code.
 #include "DatFixture.h"
+#include "HostileSweep.h"
 
 #include "database/Validators.h"
 #include "database/sections/FactoryCodes.h"
@@ -258,6 +259,34 @@ TEST(UnlockSection, RegenerateEntries)
     }
 }
 
+TEST(UnlockSection, HostileValuesNeverThrowAndGetTheirAnswer)
+{
+    // Fed in turn: empty, blanks, "abc", "NONE", "-5", 300 digits, bytes above 127.
+    auto& s = store();
+    const std::string big(300, '7');
+    auto plain = defaultedUnless;
+    auto code = [&](std::string_view factoryCode, const std::string& lower) {
+        const std::string d = "!" + std::string(factoryCode);
+        return Answers{d, d, lower, d, d, d, d};
+    };
+    const std::vector<SweepRow> rows = {
+        {"Unlock", "CurrentPortUnlock(1)", [&] { return s.CurrentPortUnlock(1); }, code(factory::kUnlockCode[0], "ABC")},
+        {"Unlock", "NewPortUnlock(1)", [&] { return s.NewPortUnlock(1); }, {"", "", "ABC", "NONE", "-5", big, "\xC9\xFF"}},
+        {"Unlock", "Lock", [&] { return s.Lock; }, code(factory::kLockCode, "ABC")},
+        {"Unlock", "NewLock", [&] { return s.NewLock; }, {"", "", "ABC", "NONE", "-5", big, "\xC9\xFF"}},
+        {"Unlock", "Terminator", [&] { return s.Terminator; }, code(factory::kTerminator, "!" + std::string(factory::kTerminator))},
+        {"Unlock", "NewTerminator", [&] { return s.NewTerminator; }, {"", "", "ABC", "NONE", "-5", big, "\xC9\xFF"}},
+        {"Unlock", "DTMFRegenPrefix(1)", [&] { return s.DTMFRegenPrefix(1); }, code(factory::kRegenPrefix[0], "ABC")},
+        {"Unlock", "DTMFPort(1)", [&] { return s.DTMFPort(1); }, plain("1", "!1")},
+        {"Unlock", "DTMFSpeech(1)", [&] { return s.DTMFSpeech(1); }, plain("00", "00")},
+    };
+    runHostileSweep(rows, [](const std::vector<KeyValue>& keys) {
+        std::map<std::string, std::string> values;
+        for (const KeyValue& kv : keys) values[kv.key] = kv.value;
+        return unlockSection(values);
+    });
+}
+
 TEST(UnlockSection, NewCodesLoadAndAreDroppedBySaving)
 {
     DatFixture f;
@@ -315,7 +344,9 @@ TEST(UnlockSection, FactoryCodesPassTheirOwnChecks)
                                          factory::kPadTestPrefix};
     for (const auto& a : prefixes)
         for (const auto& b : prefixes)
-            if (&a != &b) EXPECT_FALSE(b.substr(0, a.size()) == a) << a << " begins " << b;
+            if (&a != &b) {
+                EXPECT_FALSE(b.substr(0, a.size()) == a) << a << " begins " << b;
+            }
 }
 
 } // namespace

@@ -40,6 +40,17 @@ TEST(LookupTables, StartUpBuildsEveryTableOnceAndAgainWithoutDuplicates)
     for (const Count& c : counts) EXPECT_EQ(c.table.rowCount(), c.rows) << c.name;
 }
 
+TEST(LookupTables, FirstOfTwoEqualCodesWinsAndFillerRangeLeavesAliasesOut)
+{
+    // A table whose code "1" stands twice and whose last row is an alias.
+    const LookupTable t({{"One", "1"}, {"Uno", "1"}, {"Two", "02"}, {"Alias", "01"}});
+    EXPECT_EQ(t.findCode("1"), 1);
+    EXPECT_EQ(t.findCode("01"), 4);  // only the alias row holds it
+    EXPECT_EQ(t.findCode("2"), -1);  // "02" is compared as text
+    EXPECT_EQ(t.check("01"), 0);
+    EXPECT_EQ(t.entries(1, 3), (ListEntries{{"One", 1}, {"Uno", 1}, {"Two", 2}}));
+}
+
 TEST(LookupTables, FillingTwiceGivesEveryEntryTwice)
 {
     // The fillers neither clear nor select: two fills of one list append

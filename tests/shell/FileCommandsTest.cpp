@@ -374,11 +374,13 @@ TEST_F(ShellTest, ExitClosesTheSerialPortAndWritesPelixIni)
     int serialCloses = 0;
     shellServices().closeSerialPort = [&serialCloses] { ++serialCloses; };
     start();
+    const int width = w->width();
     act("mnuFileExit")->trigger();
     EXPECT_EQ(serialCloses, 1);
     EXPECT_TRUE(w->programEnded());
     EXPECT_EQ(iniValue("Main", "LastTarvokFile(1)"), "");
-    EXPECT_EQ(iniValue("Main", "Window Width"), "12960");
+    EXPECT_EQ(iniValue("Main", "Window Width"), std::to_string(width * 15));
+    EXPECT_EQ(iniValue("Main", "Window Height"), "6225");
 }
 
 } // namespace pelix::test

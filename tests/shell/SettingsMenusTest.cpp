@@ -57,6 +57,11 @@ TEST_F(ShellTest, PortChoicesStoreAndMarkTheirItems)
     EXPECT_FALSE(act("mnuCom(5)")->isChecked());
     EXPECT_TRUE(act("mnuUseDTMFDTR")->isChecked());
     EXPECT_EQ(checks, 3);  // each port choice tests its port
+
+    // An element of a control array reports under the array's handler.
+    shellServices().checkComPort = [] { throw std::runtime_error("no port"); };
+    tp.prompts.expect("***** Pelix SYSTEM ERROR *****").containing("Location = PelixMain: mnuDTMFCom_Click\r\n");
+    act("mnuDTMFCom(4)")->trigger();
 }
 
 TEST_F(ShellTest, SerialDelayAsksUntilTheAnswerIsAtMostOne)
@@ -79,27 +84,36 @@ TEST_F(ShellTest, SerialDelayAsksUntilTheAnswerIsAtMostOne)
     EXPECT_EQ(inputs[1].defaultText, "2");  // the refused answer is proposed again
 }
 
-TEST_F(ShellTest, DTMFDelaysRefuseBadAnswersAndSetDTMFModeInMemoryOnly)
+TEST_F(ShellTest, DTMFDelaysRefuseNegativeOrHugeAnswersAndSetDTMFModeInMemoryOnly)
 {
     writeIni("[Main]\r\nComPort=3\r\nDTMFDelay=90\r\nTxTemp=250\r\n");
     start();
     EXPECT_TRUE(act("mnuCom(3)")->isChecked());
 
-    tp.prompts.expectInput("abc", "DTMF Interdigit Delay");
-    tp.prompts.expect("Pelix").withText("Enter the delay as a number of milliseconds from 0 to 10000");
-    tp.prompts.expectInput("-40");
+    tp.prompts.expectInput("-40", "DTMF Interdigit Delay");
     tp.prompts.expect("Pelix").withText("Enter the delay as a number of milliseconds from 0 to 10000");
     tp.prompts.expectInput("20000");
     tp.prompts.expect("Pelix").withText("Value may be no greater than 10000");
-    tp.prompts.expectInput("75");
+    tp.prompts.expectInput("75 ms");
+    tp.prompts.expect("Pelix").withText("Enter the delay as a number of milliseconds from 0 to 10000");
+    tp.prompts.expectInput(" 75 ");
     act("mnuDTMFDelay")->trigger();
     EXPECT_EQ(tp.prompts.inputLog()[0].defaultText, "90");
     EXPECT_EQ(tp.prompts.inputLog()[0].prompt, "Enter the delay time in milliseconds");
     EXPECT_EQ(store().DTMFInterDigitDelay, 75);
-    EXPECT_EQ(iniValue("Main", "DTMFDelay"), "75");
+    EXPECT_EQ(iniValue("Main", "DTMFDelay"), "75");  // stored as typed (the file trims blanks)
     EXPECT_EQ(store().ComPort, 0);
     EXPECT_EQ(iniValue("Main", "ComPort"), "3");
     EXPECT_TRUE(act("mnuCom(3)")->isChecked());
+
+    // Text that is not a number is refused and asked again, never taken as 0.
+    tp.prompts.expectInput("abc", "DTMF Interdigit Delay");
+    tp.prompts.expect("Pelix").withText("Enter the delay as a number of milliseconds from 0 to 10000");
+    tp.prompts.expectInput("0", "DTMF Interdigit Delay");
+    act("mnuDTMFDelay")->trigger();
+    EXPECT_EQ(tp.prompts.inputLog().back().defaultText, "abc");
+    EXPECT_EQ(store().DTMFInterDigitDelay, 0);
+    EXPECT_EQ(iniValue("Main", "DTMFDelay"), "0");
 
     // The key-up delay has the same title; Cancel stores the empty text.
     tp.prompts.expectInput(std::nullopt, "DTMF Interdigit Delay");

@@ -50,15 +50,17 @@ TEST(IniNumbers, LeadingNumberRoundedHalfToEven)
     for (auto [text, expected] : cases) EXPECT_EQ(roundedNumber(text, -32768, 32767), expected) << text;
 }
 
-TEST(DelayAnswers, RefusesNegativeNonNumericAndTooLarge)
+TEST(DelayAnswers, TakeTheLeadingNumberAndRefuseNegativeAndTooLarge)
 {
-    EXPECT_FALSE(delayAnswerRefusal("", 1));
-    EXPECT_FALSE(delayAnswerRefusal("1", 1));
-    EXPECT_FALSE(delayAnswerRefusal(" 1.4 ", 1));
+    // Text that is not a number counts as 0, as start-up reads it back.
+    for (const char* accepted : {"", "1", " 1.4 ", "0"}) EXPECT_FALSE(delayAnswerRefusal(accepted, 1)) << accepted;
     EXPECT_FALSE(delayAnswerRefusal("-0.2", 10));
+    for (const char* notANumber : {"abc", "1ms", "5ms", "\xE9", "1e3", "--1"})
+        EXPECT_EQ(delayAnswerRefusal(notANumber, 10).value_or(""),
+                  "Enter the delay as a number of milliseconds from 0 to 10") << notANumber;
     EXPECT_EQ(delayAnswerRefusal("1.5", 1).value_or(""), "Value may be no greater than 1");
+    EXPECT_EQ(delayAnswerRefusal("2", 1).value_or(""), "Value may be no greater than 1");
     EXPECT_EQ(delayAnswerRefusal("-3", 10).value_or(""), "Enter the delay as a number of milliseconds from 0 to 10");
-    EXPECT_EQ(delayAnswerRefusal("5ms", 10).value_or(""), "Enter the delay as a number of milliseconds from 0 to 10");
     EXPECT_TRUE(delayAnswerRefusal("99999999999999999999", 10000));
 }
 

@@ -28,7 +28,11 @@ TEST_F(ShellTest, FirstStartWithoutIniRunsTheWholeLoadSequence)
     EXPECT_EQ(s.ProgramVersion, "8.00");
     EXPECT_EQ(s.FirmwareFamily, "80");
     EXPECT_EQ(w->windowTitle(), "Version 8.00");
-    EXPECT_EQ(w->size(), QSize(864, 415));  // the design size, 12960 x 6225 twips
+    // The design size, 12960 x 6225 twips, widened where the fonts need more
+    // room to show every tab.
+    EXPECT_EQ(w->height(), 415);
+    EXPECT_GE(w->width(), 864);
+    EXPECT_GE(w->tabStrip()->width(), w->tabStrip()->sizeHint().width());
     EXPECT_TRUE(s.DataSaved);
     EXPECT_FALSE(s.FileLoaded);
     EXPECT_EQ(s.TimersEditState, -1);
@@ -86,7 +90,8 @@ TEST_F(ShellTest, GarbageGeometryFallsBackAndTheLoadSequenceStillRuns)
     writeIni("[Main]\r\nWindow Width=wide\r\nWindow Height=300000\r\nWindow Top=\r\nWindow Left=-5\r\n"
              "Window State=7\r\nComPort=99999999\r\n");
     start();
-    EXPECT_EQ(w->width(), 864);
+    EXPECT_GE(w->width(), 864);
+    EXPECT_GE(w->tabStrip()->width(), w->tabStrip()->sizeHint().width());
     EXPECT_EQ(w->height(), 10000);
     EXPECT_EQ(w->windowState(), Qt::WindowNoState);
     EXPECT_EQ(store().ComPort, 32767);

@@ -39,13 +39,6 @@ bool blank(const std::string& v)
     return trimBlanks(v).empty();
 }
 
-void emptyIs(KeySpec& spec, const char* value)
-{
-    spec.before = [value](std::string& v) {
-        if (blank(v)) v = value;
-    };
-}
-
 // An alarm on meter "0" (or none) watches meter 1 and is disabled.
 void meterNumRule(KeySpec& spec, int alarm)
 {
@@ -73,7 +66,7 @@ void tripValueRule(KeySpec& spec, int)
 void macroToCallRule(KeySpec& spec, int index)
 {
     twoDigitAfter(spec, index);
-    emptyIs(spec, "90");
+    emptyBecomes(spec, "90", true);
 }
 
 const std::vector<KeyRow>& channelRows()
@@ -101,7 +94,7 @@ const std::vector<KeyRow>& alarmRows()
 {
     static const std::vector<KeyRow> rows = {
         alarmKey("MeterAlarmType", &storeSlot<&D::MeterAlarmType>, foundCheck(FindMeterAlarmType), "0",
-                 ": Alarm Type", [](KeySpec& s, int) { emptyIs(s, "0"); }),
+                 ": Alarm Type", [](KeySpec& s, int) { emptyBecomes(s, "0", true); }),
         alarmKey("MeterNum", &storeSlot<&D::MeterNum>, numberCheck(1, 8), "1", ": Meter Number", meterNumRule),
         alarmKey("MeterSetPoint", &storeSlot<&D::MeterSetPoint>, codeCheck(CheckTripValue), "0",
                  ": Trip Value", tripValueRule),

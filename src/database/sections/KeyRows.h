@@ -6,6 +6,7 @@
 #include "database/KeyLoad.h"
 #include "database/Store.h"
 #include "database/Validators.h"
+#include "platform/IniDocument.h"
 
 #include <functional>
 #include <string>
@@ -103,6 +104,15 @@ KeyCheck codeCheck(Check check)
     return [check](const std::string& v) { return check(v); };
 }
 
+// Before the check: a value that is empty (after trimming blanks, when
+// asked) becomes the given value, silently.
+inline void emptyBecomes(KeySpec& spec, std::string value, bool trimmed)
+{
+    spec.before = [value = std::move(value), trimmed](std::string& v) {
+        if ((trimmed ? trimBlanks(v) : v).empty()) v = value;
+    };
+}
+
 // After the check (and any default): the macro number in two-digit form.
 inline void twoDigitAfter(KeySpec& spec, int)
 {
@@ -147,6 +157,22 @@ inline void writeRows(DatWriter& w, const std::vector<KeyRow>& rows, int count)
         const std::string key = i > 0 ? indexedKey(row.name, i) : row.name;
         w.put(row.section, key, row.written ? row.written(stored) : stored);
     });
+}
+
+// Rows that share an index range; a section's groups run one after another.
+struct KeyGroup {
+    std::vector<KeyRow> rows;
+    int count;  // as for forEachKey
+};
+
+inline void loadGroups(const std::vector<KeyGroup>& groups)
+{
+    for (const KeyGroup& g : groups) loadRows(g.rows, g.count);
+}
+
+inline void writeGroups(DatWriter& w, const std::vector<KeyGroup>& groups)
+{
+    for (const KeyGroup& g : groups) writeRows(w, g.rows, g.count);
 }
 
 } // namespace pelix

@@ -24,7 +24,7 @@ struct SwitchKey {
     bool accessMode = false;
 };
 
-// In reading order; the writer has its own order below.
+// In reading order, which is also the writer's order.
 const SwitchKey kSwitches[] = {
     {"TxEnable", &Declarations::TxEnable, "1", "Port Switches: Port ", ": Transmitter Enable"},
     {"RxEnable", &Declarations::RxEnable, "1", "Port Switches: Port ", ": Receiver Enable", Repair::EmptyIsOne},
@@ -47,18 +47,6 @@ const SwitchKey kSwitches[] = {
      Repair::EmptyIsZero},
     {"IDStartSelect", &Declarations::IDStartSelect, "0", "Port Switches: ID Start Select:  Port ", ""},
 };
-
-const char* const kWriteOrder[] = {"TxEnable",   "RxEnable",   "FDup",     "SpeechOverride", "SpeechIDOverride",
-                                   "PLAccess",   "DTMFEnable", "DTMFNeedPL", "DTMFMute",     "DTMFCovertone",
-                                   "MonMix",     "Kerchunk",   "CTCSSID",  "CTCSSCT",        "PLEncodePolarity",
-                                   "COSClose",   "IDStartSelect"};
-
-const SwitchKey& switchNamed(const std::string& name)
-{
-    for (const SwitchKey& k : kSwitches)
-        if (name == k.name) return k;
-    throw std::logic_error("no port switch " + name);
-}
 
 KeySpec switchSpec(const std::string& key, std::string& slot, const std::string& def, const std::string& label)
 {
@@ -133,7 +121,7 @@ void WritePortSwitchKeys(DatWriter& w)
 {
     const Declarations& s = store();
     for (int p = 1; p <= 3; ++p) {
-        for (const char* name : kWriteOrder) w.put("PortSwitches", name, p, (s.*switchNamed(name).array)(p));
+        for (const SwitchKey& k : kSwitches) w.put("PortSwitches", k.name, p, (s.*k.array)(p));
         w.put("PortSwitches", "RSSILow", p, s.RSSILow(p));
         w.put("PortSwitches", "RSSIHigh", p, s.RSSIHigh(p));
     }

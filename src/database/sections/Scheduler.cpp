@@ -55,13 +55,6 @@ void monthRule(KeySpec& spec, int)
     spec.before = monthForm;
 }
 
-void emptyIs(KeySpec& spec, std::string value, bool trimmed)
-{
-    spec.before = [value = std::move(value), trimmed](std::string& v) {
-        if ((trimmed ? trimBlanks(v) : v).empty()) v = value;
-    };
-}
-
 // The loader reads the hour code "0A" (every hour, as the file holds it)
 // and the older "254" as "99".
 void hourRule(KeySpec& spec, int index)
@@ -113,9 +106,9 @@ const std::vector<KeyRow>& setPointRows()
         setPointKey("MonthToRun", &storeSlot<&D::MonthToRun>, codeCheck(CheckMonthToRun), "0",
                     ": Month To Run", monthRule),
         setPointKey("Monthly", &storeSlot<&D::Monthly>, switchCheck(), "0", ": Monthly",
-                    [](KeySpec& s, int) { emptyIs(s, "0", true); }),
+                    [](KeySpec& s, int) { emptyBecomes(s, "0", true); }),
         setPointKey("Week", &storeSlot<&D::Week>, codeCheck(CheckSchedulerWeek), "1", ": Week Of The Month",
-                    [](KeySpec& s, int) { emptyIs(s, "1", false); }),
+                    [](KeySpec& s, int) { emptyBecomes(s, "1", false); }),
         hoursKey(),
         setPointKey("Minutes", &storeSlot<&D::Minutes>, numberCheck(0, 59), "00", ": Start Minutes", twoDigitAfter),
         setPointKey("MacroToRun", &storeSlot<&D::MacroToRun>, numberCheck(1, 105), "90", ": Macro To Run",

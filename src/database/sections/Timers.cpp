@@ -146,15 +146,10 @@ KeyRow messageNum(int port, KeySlot slot)
     return r;
 }
 
-struct Group {
-    std::vector<KeyRow> rows;
-    int count;
-};
-
 // Every key after the per-port ones, in reading (and writing) order.
-const std::vector<Group>& otherGroups()
+const std::vector<KeyGroup>& otherGroups()
 {
-    static const std::vector<Group> groups = [] {
+    static const std::vector<KeyGroup> groups = [] {
         KeyRow alarmLow = withSection(
             timer("AlarmLowMacroNum", &storeSlot<&D::AlarmLowMacroNum>, numberCheck(1, 105), "90",
                   "LgcAlrms/RBase/AuxAudio: Logic Alarm Setup: Alarm Number ", " Low-to-High Macro To Use"),
@@ -175,7 +170,7 @@ const std::vector<Group>& otherGroups()
                                     "90", "Timers: public: General Timers ", ": Macro To Use");
         generalMacro.section = "Alarms";
         generalMacro.adjust = twoDigitAfter;
-        return std::vector<Group>{
+        return std::vector<KeyGroup>{
             {{messageNum(1, &storeSlot<&D::P1MessageNum>), messageNum(2, &storeSlot<&D::P2MessageNum>),
               messageNum(3, &storeSlot<&D::P3MessageNum>)},
              3},
@@ -203,13 +198,13 @@ const std::vector<Group>& otherGroups()
 void LoadTimerKeys()
 {
     loadRows(portRows(), 3);
-    for (const Group& g : otherGroups()) loadRows(g.rows, g.count);
+    loadGroups(otherGroups());
 }
 
 void WriteTimerKeys(DatWriter& w)
 {
     writeRows(w, portWriteRows(), 3);
-    for (const Group& g : otherGroups()) writeRows(w, g.rows, g.count);
+    writeGroups(w, otherGroups());
 }
 
 } // namespace pelix

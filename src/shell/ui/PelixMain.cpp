@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
@@ -170,7 +171,8 @@ void PelixMain::addAction(QMenu* menu, const std::string& name, const char* capt
     a->setCheckable(checkable);
     actions_[name] = a;
     if (!handler) return;
-    std::string procedure = name + "_Click";
+    // An element of a control array shares the array's handler: "mnuCom_Click".
+    std::string procedure = name.substr(0, name.find('(')) + "_Click";
     connect(a, &QAction::triggered, this, [this, a, checkable, procedure, handler](bool checked) {
         // A checkable item's mark is the command's to set, not the click's.
         if (checkable) a->setChecked(!checked);
@@ -311,9 +313,12 @@ void PelixMain::buildTabStrip()
     tabs_->setObjectName("SSTabEx2");
     tabs_->setExpanding(false);
     tabs_->setFont(QFont("Tahoma", 9));
-    // Light grey tabs; the selected one blue with white bold text.
+    // Light grey tabs; the selected one blue with white bold text; greyed
+    // out while no configuration is loaded.
     tabs_->setStyleSheet("QTabBar::tab { background: #C0C0C0; color: black; padding: 3px 8px; }"
-                         "QTabBar::tab:selected { background: #0000FF; color: white; font-weight: bold; }");
+                         "QTabBar::tab:selected { background: #0000FF; color: white; font-weight: bold; }"
+                         "QTabBar::tab:disabled { color: #808080; }"
+                         "QTabBar::tab:selected:disabled { background: #A0A0A0; color: #E0E0E0; }");
     for (const TabRow& t : kTabs) {
         int i = tabs_->addTab(QString::fromLatin1(t.caption));
         tabs_->setTabToolTip(i, QString::fromLatin1(t.tooltip));
@@ -433,9 +438,12 @@ void PelixMain::loadSequence()
 void PelixMain::applyStoredGeometry()
 {
     // A first start has no geometry keys: the window takes its design size
-    // and the desktop's placement.
+    // (widened where the fonts at hand need more room to show all eleven
+    // tabs) and the desktop's placement.
     StoredGeometry g = ReadStoredGeometry();
-    resize(pixels(g.width, kDesignWidth, 200, 10000), pixels(g.height, kDesignHeight, 150, 10000));
+    const int tabsWidth = static_cast<int>(kTwipsPerPixel) * (toolbar2_->sizeHint().width() + 8);
+    resize(pixels(g.width, std::max(kDesignWidth, tabsWidth), 200, 10000),
+           pixels(g.height, kDesignHeight, 150, 10000));
     if (g.top && g.left) move(pixels(g.left, 0, -10000, 10000), pixels(g.top, 0, -10000, 10000));
     switch (g.state.value_or(0)) {
     case 1: setWindowState(Qt::WindowMinimized); break;
