@@ -289,6 +289,21 @@ TEST(LoaderBadInput, GarbageFilesLoadWithDefaults)
     EXPECT_EQ(store().DTMFDur, "20");
 }
 
+TEST(LoaderBadInput, TenMegabytesOfUnknownKeysLoadAndSurviveASave)
+{
+    DatFixture f;
+    std::string block = "[Notes]\r\n";
+    block.reserve(11 << 20);
+    for (int i = 0; block.size() < (10u << 20); ++i) block += "Note" + std::to_string(i) + "=" + std::string(80, 'x') + "\r\n";
+    f.load(versionSection() + block + "[DTMF]\r\nDTMFDur=20\r\n");
+    EXPECT_TRUE(store().FileLoaded);
+    EXPECT_EQ(store().DTMFDur, "20");
+    f.save();
+    EXPECT_TRUE(store().DataSaved);
+    EXPECT_EQ(profile::read(f.path, "Notes", "Note0"), std::string(80, 'x'));
+    EXPECT_EQ(profile::read(f.path, "Notes", "Note100000"), std::string(80, 'x'));
+}
+
 TEST(Writer, NewFileHasTheSectionsInOrder)
 {
     DatFixture f;
