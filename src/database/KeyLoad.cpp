@@ -19,43 +19,43 @@ std::string readDatKey(const std::string& section, const std::string& key)
     return ReadSetting(section, key, store().DatFilePath);
 }
 
-std::string reportEntry(const KeySpec& spec, const std::string& valueRead, const std::string& stored)
+std::string reportEntry(const KeySpec& keySpec, const std::string& valueRead, const std::string& stored)
 {
-    const bool a = spec.layout == Layout::A;
-    std::string text = spec.label + spec.notValid + spec.key + "\r\n";
-    const std::string quote = spec.quoteValue ? "'" : "";
+    const bool a = keySpec.layout == Layout::A;
+    std::string text = keySpec.label + keySpec.notValid + keySpec.key + "\r\n";
+    const std::string quote = keySpec.quoteValue ? "'" : "";
     text += (a ? "Value received was " : "Value received is ") + quote + valueRead + quote + "\r\n";
-    if (!spec.lastLine.empty())
-        text += spec.lastLine;
+    if (!keySpec.lastLine.empty())
+        text += keySpec.lastLine;
     else
-        text += (spec.defaultedPrefix.empty() ? (a ? "Defaulted to " : "Value has been defaulted to ")
-                                              : spec.defaultedPrefix) +
+        text += (keySpec.defaultedPrefix.empty() ? (a ? "Defaulted to " : "Value has been defaulted to ")
+                                              : keySpec.defaultedPrefix) +
                 stored;
     return text;
 }
 
-bool checkKey(const KeySpec& spec)
+bool checkKey(const KeySpec& keySpec)
 {
-    std::string& value = *spec.slot;
+    std::string& value = *keySpec.slot;
     const std::string valueRead = value;
     bool defaulted = false;
-    if (spec.check && spec.check(value) != 0) {
-        value = spec.defaultValue;
-        WriteErrorLog(reportEntry(spec, valueRead, value), spec.level);
-        if (spec.dirty) *spec.dirty = true;
-        if (spec.changed) *spec.changed = true;
+    if (keySpec.check && keySpec.check(value) != 0) {
+        value = keySpec.defaultValue;
+        WriteErrorLog(reportEntry(keySpec, valueRead, value), keySpec.level);
+        if (keySpec.dirty) *keySpec.dirty = true;
+        if (keySpec.changed) *keySpec.changed = true;
         defaulted = true;
     }
-    if (spec.after) spec.after(value, defaulted);
+    if (keySpec.after) keySpec.after(value, defaulted);
     return defaulted;
 }
 
-bool loadKey(const KeySpec& spec)
+bool loadKey(const KeySpec& keySpec)
 {
-    std::string& value = *spec.slot;
-    value = readDatKey(spec.section, spec.key);
-    if (spec.before) spec.before(value);
-    return checkKey(spec);
+    std::string& value = *keySpec.slot;
+    value = readDatKey(keySpec.section, keySpec.key);
+    if (keySpec.before) keySpec.before(value);
+    return checkKey(keySpec);
 }
 
 std::string decimalText(long long v)

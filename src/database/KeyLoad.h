@@ -50,13 +50,13 @@ std::string readDatKey(const std::string& section, const std::string& key);
 
 // Reads the key into its slot, runs before, the check, the default with
 // its report entry and flags, then after. True when the value was defaulted.
-bool loadKey(const KeySpec& spec);
+bool loadKey(const KeySpec& keySpec);
 // The same without the read and without before: checks what the slot
 // holds now (the report quotes that value).
-bool checkKey(const KeySpec& spec);
+bool checkKey(const KeySpec& keySpec);
 
 // The report entry of a defaulted key, as loadKey writes it.
-std::string reportEntry(const KeySpec& spec, const std::string& valueRead, const std::string& stored);
+std::string reportEntry(const KeySpec& keySpec, const std::string& valueRead, const std::string& stored);
 
 // Common value rewrites of the loader.
 std::string decimalText(long long v);          // "-5", "0", "250"

@@ -40,9 +40,9 @@ bool blank(const std::string& v)
 }
 
 // An alarm on meter "0" (or none) watches meter 1 and is disabled.
-void meterNumRule(KeySpec& spec, int alarm)
+void meterNumRule(KeySpec& keySpec, int alarm)
 {
-    spec.before = [alarm](std::string& v) {
+    keySpec.before = [alarm](std::string& v) {
         if (blank(v)) {
             v = "1";
         } else if (trimBlanks(v) == "0") {
@@ -53,20 +53,20 @@ void meterNumRule(KeySpec& spec, int alarm)
 }
 
 // A minus sign is held as the sign letter "A", in upper case.
-void tripValueRule(KeySpec& spec, int)
+void tripValueRule(KeySpec& keySpec, int)
 {
-    spec.notValid = " is not valid -- DAT item: ";
-    spec.before = [](std::string& v) {
+    keySpec.notValid = " is not valid -- DAT item: ";
+    keySpec.before = [](std::string& v) {
         if (blank(v)) v = "0";
         std::replace(v.begin(), v.end(), '-', 'A');
         v = toUpperAscii(v);
     };
 }
 
-void macroToCallRule(KeySpec& spec, int index)
+void macroToCallRule(KeySpec& keySpec, int index)
 {
-    twoDigitAfter(spec, index);
-    emptyBecomes(spec, "90", true);
+    twoDigitAfter(keySpec, index);
+    emptyBecomes(keySpec, "90", true);
 }
 
 const std::vector<KeyRow>& channelRows()

@@ -16,39 +16,39 @@ namespace {
 using D = Declarations;
 
 // What happens to the value read before its check.
-void upper(KeySpec& spec, int)
+void upper(KeySpec& keySpec, int)
 {
-    spec.before = [](std::string& v) { v = toUpperAscii(v); };
+    keySpec.before = [](std::string& v) { v = toUpperAscii(v); };
 }
 
 // An empty value becomes the default silently.
-void emptyFirst(KeySpec& spec, int)
+void emptyFirst(KeySpec& keySpec, int)
 {
-    emptyBecomes(spec, spec.defaultValue, false);
+    emptyBecomes(keySpec, keySpec.defaultValue, false);
 }
 
-void upperEmptyFirst(KeySpec& spec, int)
+void upperEmptyFirst(KeySpec& keySpec, int)
 {
-    spec.before = [def = spec.defaultValue](std::string& v) { v = v.empty() ? def : toUpperAscii(v); };
+    keySpec.before = [def = keySpec.defaultValue](std::string& v) { v = v.empty() ? def : toUpperAscii(v); };
 }
 
 // A valid count is kept as the decimal text of its number ("02" -> "2").
-void countRule(KeySpec& spec, int index)
+void countRule(KeySpec& keySpec, int index)
 {
-    emptyFirst(spec, index);
-    spec.after = [](std::string& v, bool defaulted) {
+    emptyFirst(keySpec, index);
+    keySpec.after = [](std::string& v, bool defaulted) {
         if (!defaulted) v = numericText(v);
     };
 }
 
 // "0", empty or "NONE" stand for the default; without external EEPROM the
 // subset then reaches no further than macro 90.
-void subsetRule(KeySpec& spec, int)
+void subsetRule(KeySpec& keySpec, int)
 {
-    spec.before = [def = spec.defaultValue](std::string& v) {
+    keySpec.before = [def = keySpec.defaultValue](std::string& v) {
         if (v.empty() || v == "0" || v == "NONE") v = def;
     };
-    spec.after = [](std::string& v, bool) {
+    keySpec.after = [](std::string& v, bool) {
         if (store().HasEEPROM || v.size() != 6) return;
         if (numericValue(v.substr(3)) > 90) v.replace(3, 3, "090");
         if (numericValue(v.substr(0, 3)) > 90) v.replace(0, 3, "090");

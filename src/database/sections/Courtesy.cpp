@@ -47,24 +47,24 @@ void LoadCourtesyKeys()
     Declarations& s = store();
     for (int n = 1; n <= 10; ++n) {
         for (const CourtesyKey& k : kKeys) {
-            KeySpec spec;
-            spec.section = "Courtesy";
-            spec.key = fileKey(k, n);
-            spec.slot = &(s.*k.array)(n);
+            KeySpec keySpec;
+            keySpec.section = "Courtesy";
+            keySpec.key = fileKey(k, n);
+            keySpec.slot = &(s.*k.array)(n);
             const int hi = k.highest;
-            spec.check = [hi](const std::string& v) { return ValidateNumberOrNone(v, 0, hi); };
-            spec.defaultValue = k.defaultValue;
-            spec.label = "Courtesy Tones: Port 1: Courtesy Tone " + std::to_string(n) + k.labelEnd;
-            spec.layout = Layout::B;
-            spec.dirty = &s.CourtesyDirty;
+            keySpec.check = [hi](const std::string& v) { return ValidateNumberOrNone(v, 0, hi); };
+            keySpec.defaultValue = k.defaultValue;
+            keySpec.label = "Courtesy Tones: Port 1: Courtesy Tone " + std::to_string(n) + k.labelEnd;
+            keySpec.layout = Layout::B;
+            keySpec.dirty = &s.CourtesyDirty;
             // The second tones of segments 3 and 4 quote their default.
             if (k.array == &Declarations::Tone5 || k.array == &Declarations::Tone6 ||
                 k.array == &Declarations::Tone7 || k.array == &Declarations::Tone8)
-                spec.lastLine = "Value has been defaulted to '0'";
-            spec.after = [](std::string& v, bool defaulted) {
+                keySpec.lastLine = "Value has been defaulted to '0'";
+            keySpec.after = [](std::string& v, bool defaulted) {
                 if (!defaulted) v = numericText(v);
             };
-            loadKey(spec);
+            loadKey(keySpec);
         }
     }
 }

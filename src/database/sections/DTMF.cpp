@@ -14,19 +14,19 @@ int secondsCount() { return store().ISDSelect == "1" ? 128 : 64; }
 
 void loadTiming(const char* key, std::string& slot, const char* label)
 {
-    KeySpec spec;
-    spec.section = "DTMF";
-    spec.key = key;
-    spec.slot = &slot;
-    spec.check = [](const std::string& v) { return ValidateNumberOrNone(v, 1, 255); };
-    spec.defaultValue = "100";
-    spec.label = label;
-    spec.layout = Layout::B;
-    spec.dirty = &store().DTMFDirty;
-    spec.before = [](std::string& v) {
+    KeySpec keySpec;
+    keySpec.section = "DTMF";
+    keySpec.key = key;
+    keySpec.slot = &slot;
+    keySpec.check = [](const std::string& v) { return ValidateNumberOrNone(v, 1, 255); };
+    keySpec.defaultValue = "100";
+    keySpec.label = label;
+    keySpec.layout = Layout::B;
+    keySpec.dirty = &store().DTMFDirty;
+    keySpec.before = [](std::string& v) {
         if (v.empty()) v = "1";
     };
-    loadKey(spec);
+    loadKey(keySpec);
 }
 
 template <std::size_t N>
@@ -45,23 +45,23 @@ void LoadDTMFKeys()
 {
     Declarations& s = store();
     for (int n = 1; n <= memoryCount(); ++n) {
-        KeySpec spec;
-        spec.section = "DTMF";
-        spec.key = indexedKey("DTMF", n);
-        spec.slot = &s.DTMFMemory(n);
-        spec.check = [](const std::string& v) { return CheckDTMFString(v); };
-        spec.defaultValue = "NONE STORED";
-        spec.label = "DTMF: Message " + std::to_string(n);
-        spec.layout = Layout::B;
-        spec.dirty = &s.DTMFDirty;
-        spec.before = [&s](std::string& v) {
+        KeySpec keySpec;
+        keySpec.section = "DTMF";
+        keySpec.key = indexedKey("DTMF", n);
+        keySpec.slot = &s.DTMFMemory(n);
+        keySpec.check = [](const std::string& v) { return CheckDTMFString(v); };
+        keySpec.defaultValue = "NONE STORED";
+        keySpec.label = "DTMF: Message " + std::to_string(n);
+        keySpec.layout = Layout::B;
+        keySpec.dirty = &s.DTMFDirty;
+        keySpec.before = [&s](std::string& v) {
             if (v.empty()) {
                 v = "NONE STORED";
                 s.DTMFDirty = true;
             }
             v = SpaceDTMFString(v);
         };
-        loadKey(spec);
+        loadKey(keySpec);
     }
     loadTiming("DTMFDur", s.DTMFDur, "DTMF: DTMF Parameters: Duration");
     loadTiming("DTMFDelay", s.DTMFDelay, "DTMF: DTMF Parameters: Delay");

@@ -90,18 +90,18 @@ int check(Form form, const std::string& v)
 KeySpec specOf(const IDKey& k, int port)
 {
     Declarations& s = store();
-    KeySpec spec;
-    spec.section = sectionOf(k);
-    spec.key = indexedKey(k.name, port);
-    spec.slot = &(s.*k.array)(port);
+    KeySpec keySpec;
+    keySpec.section = sectionOf(k);
+    keySpec.key = indexedKey(k.name, port);
+    keySpec.slot = &(s.*k.array)(port);
     const Form form = k.form;
-    spec.check = [form](const std::string& v) { return check(form, v); };
-    spec.defaultValue = form == Form::Voice ? kDefaultVoiceID : form == Form::CW ? kDefaultCWID : k.defaultValue;
-    spec.label = "IDs: Port " + std::to_string(port) + k.labelEnd;
-    spec.layout = Layout::B;
-    spec.dirty = k.extras ? &s.IDExtrasDirty : &s.IDDirty;
-    spec.before = [form](std::string& v) { v = readTransform(form, v); };
-    return spec;
+    keySpec.check = [form](const std::string& v) { return check(form, v); };
+    keySpec.defaultValue = form == Form::Voice ? kDefaultVoiceID : form == Form::CW ? kDefaultCWID : k.defaultValue;
+    keySpec.label = "IDs: Port " + std::to_string(port) + k.labelEnd;
+    keySpec.layout = Layout::B;
+    keySpec.dirty = k.extras ? &s.IDExtrasDirty : &s.IDDirty;
+    keySpec.before = [form](std::string& v) { v = readTransform(form, v); };
+    return keySpec;
 }
 
 // Moves the initial identifier of a file that holds it under its older
@@ -139,11 +139,11 @@ void LoadIDKeys()
 {
     for (int p = 1; p <= 3; ++p) {
         for (std::size_t k = 0; k < std::size(kInitial); ++k) {
-            const KeySpec spec = specOf(kInitial[k], p);
-            if (moveOlderKey(kOlderName[k], spec, p))
-                checkKey(spec);  // the moved text, already in normal form
+            const KeySpec keySpec = specOf(kInitial[k], p);
+            if (moveOlderKey(kOlderName[k], keySpec, p))
+                checkKey(keySpec);  // the moved text, already in normal form
             else
-                loadKey(spec);
+                loadKey(keySpec);
         }
     }
     for (int p = 1; p <= 3; ++p)

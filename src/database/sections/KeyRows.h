@@ -44,7 +44,7 @@ struct KeyRow {
     bool Declarations::*dirty = nullptr;
     bool Declarations::*changed = nullptr;
     bool labelIndex = true;
-    // Rules beyond check-and-default, applied to the key's spec just
+    // Rules beyond check-and-default, applied to the key's description just
     // before the key is read (so it sees the keys read before it).
     KeyAdjust adjust;
     // The text written for the key; may change the store first. None: the
@@ -106,34 +106,34 @@ KeyCheck codeCheck(Check check)
 
 // Before the check: a value that is empty (after trimming blanks, when
 // asked) becomes the given value, silently.
-inline void emptyBecomes(KeySpec& spec, std::string value, bool trimmed)
+inline void emptyBecomes(KeySpec& keySpec, std::string value, bool trimmed)
 {
-    spec.before = [value = std::move(value), trimmed](std::string& v) {
+    keySpec.before = [value = std::move(value), trimmed](std::string& v) {
         if ((trimmed ? trimBlanks(v) : v).empty()) v = value;
     };
 }
 
 // After the check (and any default): the macro number in two-digit form.
-inline void twoDigitAfter(KeySpec& spec, int)
+inline void twoDigitAfter(KeySpec& keySpec, int)
 {
-    spec.after = [](std::string& v, bool) { v = twoDigitForm(v); };
+    keySpec.after = [](std::string& v, bool) { v = twoDigitForm(v); };
 }
 
-inline KeySpec keySpec(const KeyRow& row, int index)
+inline KeySpec keyOfRow(const KeyRow& row, int index)
 {
     Declarations& s = store();
-    KeySpec spec;
-    spec.section = row.section;
-    spec.key = index > 0 ? indexedKey(row.name, index) : row.name;
-    spec.slot = &row.slot(index);
-    spec.check = row.check;
-    spec.defaultValue = row.defaultValue;
-    spec.label = row.labelHead + (index > 0 && row.labelIndex ? std::to_string(index) : "") + row.labelTail;
-    spec.layout = row.layout;
-    if (row.dirty) spec.dirty = &(s.*row.dirty);
-    if (row.changed) spec.changed = &(s.*row.changed);
-    if (row.adjust) row.adjust(spec, index);
-    return spec;
+    KeySpec out;
+    out.section = row.section;
+    out.key = index > 0 ? indexedKey(row.name, index) : row.name;
+    out.slot = &row.slot(index);
+    out.check = row.check;
+    out.defaultValue = row.defaultValue;
+    out.label = row.labelHead + (index > 0 && row.labelIndex ? std::to_string(index) : "") + row.labelTail;
+    out.layout = row.layout;
+    if (row.dirty) out.dirty = &(s.*row.dirty);
+    if (row.changed) out.changed = &(s.*row.changed);
+    if (row.adjust) row.adjust(out, index);
+    return out;
 }
 
 // For each index from 1 to count (once with index 0 when count is 0), every
@@ -147,7 +147,7 @@ void forEachKey(const std::vector<KeyRow>& rows, int count, Visit visit)
 
 inline void loadRows(const std::vector<KeyRow>& rows, int count)
 {
-    forEachKey(rows, count, [](const KeyRow& row, int i) { loadKey(keySpec(row, i)); });
+    forEachKey(rows, count, [](const KeyRow& row, int i) { loadKey(keyOfRow(row, i)); });
 }
 
 inline void writeRows(DatWriter& w, const std::vector<KeyRow>& rows, int count)

@@ -132,42 +132,42 @@ bool loadMacroText(const Kind& kind, int n, long long convertedVersion)
         converted = true;
     }
 
-    KeySpec spec;
-    spec.section = "Macros";
-    spec.key = key;
-    spec.slot = &value;
-    spec.defaultValue = kNoneStored;
-    spec.notValid = " -- DAT item: ";
-    spec.quoteValue = false;
-    spec.layout = Layout::B;
-    spec.dirty = &s.MacrosDirty;
+    KeySpec keySpec;
+    keySpec.section = "Macros";
+    keySpec.key = key;
+    keySpec.slot = &value;
+    keySpec.defaultValue = kNoneStored;
+    keySpec.notValid = " -- DAT item: ";
+    keySpec.quoteValue = false;
+    keySpec.layout = Layout::B;
+    keySpec.dirty = &s.MacrosDirty;
 
-    spec.label = macroLabel(kind, n, false) + ": Contains invalid macro functions";
-    spec.check = [](const std::string& v) { return CheckMacroString(v); };
-    checkKey(spec);
+    keySpec.label = macroLabel(kind, n, false) + ": Contains invalid macro functions";
+    keySpec.check = [](const std::string& v) { return CheckMacroString(v); };
+    checkKey(keySpec);
 
-    spec.label = macroLabel(kind, n, true) + ": Exceeds allowed number of macro functions";
+    keySpec.label = macroLabel(kind, n, true) + ": Exceeds allowed number of macro functions";
     const int limit = kind.slotLimit;
-    spec.check = [limit](const std::string& v) { return MacroByteCount(v) > limit ? 8 : 0; };
-    checkKey(spec);
+    keySpec.check = [limit](const std::string& v) { return MacroByteCount(v) > limit ? 8 : 0; };
+    checkKey(keySpec);
     return converted;
 }
 
 void loadMacroCode(const Kind& kind, int n)
 {
     Declarations& s = store();
-    KeySpec spec;
-    spec.section = "Macros";
-    spec.key = indexedKey(kind.codeKey, n);
-    spec.slot = &kind.code(n);
-    spec.before = [](std::string& v) { v = toUpperAscii(trimBlanks(v)); };
-    spec.check = [](const std::string& v) { return ValidateDTMFDigits(v, 1, 8); };
-    spec.defaultValue = kDefaultCodePrefix + number(kind.firstMacro + n);
-    spec.label = codeLabel(kind, n);
-    spec.layout = Layout::B;
-    spec.quoteValue = &kind == &kShortKind;
-    spec.dirty = &s.MacrosDirty;
-    loadKey(spec);
+    KeySpec keySpec;
+    keySpec.section = "Macros";
+    keySpec.key = indexedKey(kind.codeKey, n);
+    keySpec.slot = &kind.code(n);
+    keySpec.before = [](std::string& v) { v = toUpperAscii(trimBlanks(v)); };
+    keySpec.check = [](const std::string& v) { return ValidateDTMFDigits(v, 1, 8); };
+    keySpec.defaultValue = kDefaultCodePrefix + number(kind.firstMacro + n);
+    keySpec.label = codeLabel(kind, n);
+    keySpec.layout = Layout::B;
+    keySpec.quoteValue = &kind == &kShortKind;
+    keySpec.dirty = &s.MacrosDirty;
+    loadKey(keySpec);
 }
 
 void showConversionMessage(const Kind& kind)
@@ -196,16 +196,16 @@ void loadKind(const Kind& kind, long long convertedVersion)
 void loadPortToAllow(int n)
 {
     Declarations& s = store();
-    KeySpec spec;
-    spec.section = "Macros";
-    spec.key = indexedKey("PortToAllow", n);
-    spec.slot = &s.PortToAllow(n);
-    spec.check = [](const std::string& v) { return FindPortSelection(v, 1) == -1 ? 8 : 0; };
-    spec.defaultValue = "123";
-    spec.label = "Macros: Port Restrictions: Port " + number(n);
-    spec.layout = Layout::B;
-    spec.dirty = &s.MacrosDirty;
-    loadKey(spec);
+    KeySpec keySpec;
+    keySpec.section = "Macros";
+    keySpec.key = indexedKey("PortToAllow", n);
+    keySpec.slot = &s.PortToAllow(n);
+    keySpec.check = [](const std::string& v) { return FindPortSelection(v, 1) == -1 ? 8 : 0; };
+    keySpec.defaultValue = "123";
+    keySpec.label = "Macros: Port Restrictions: Port " + number(n);
+    keySpec.layout = Layout::B;
+    keySpec.dirty = &s.MacrosDirty;
+    loadKey(keySpec);
 }
 
 // The receiver macros: an empty value becomes "90" silently; both that and
@@ -213,46 +213,46 @@ void loadPortToAllow(int n)
 // the macro area as changed.
 void loadReceiverMacro(const char* name, TextArray<3>& values, FlagArray<3>& changed, int port)
 {
-    KeySpec spec;
-    spec.section = "Macros";
-    spec.key = indexedKey(name, port);
-    spec.slot = &values(port);
+    KeySpec keySpec;
+    keySpec.section = "Macros";
+    keySpec.key = indexedKey(name, port);
+    keySpec.slot = &values(port);
     bool* flag = &changed(port);
-    spec.before = [flag](std::string& v) {
+    keySpec.before = [flag](std::string& v) {
         if (v.empty()) {
             v = "90";
             *flag = true;
         }
     };
-    spec.check = [](const std::string& v) { return ValidateNumberOrNone(v, 1, 105); };
-    spec.defaultValue = "90";
-    spec.label = "Macros: Port " + number(port) + " " + name;
-    spec.layout = Layout::B;
-    spec.changed = flag;
-    loadKey(spec);
+    keySpec.check = [](const std::string& v) { return ValidateNumberOrNone(v, 1, 105); };
+    keySpec.defaultValue = "90";
+    keySpec.label = "Macros: Port " + number(port) + " " + name;
+    keySpec.layout = Layout::B;
+    keySpec.changed = flag;
+    loadKey(keySpec);
 }
 
 void loadMessageMacro(int n)
 {
     Declarations& s = store();
-    KeySpec spec;
-    spec.section = "MessageMacros";
-    spec.key = indexedKey("MessageMacro", n);
-    spec.slot = &s.MessageMacro(n);
+    KeySpec keySpec;
+    keySpec.section = "MessageMacros";
+    keySpec.key = indexedKey("MessageMacro", n);
+    keySpec.slot = &s.MessageMacro(n);
     const bool emptyIsNone = n > 40;
-    spec.before = [&s, emptyIsNone](std::string& v) {
+    keySpec.before = [&s, emptyIsNone](std::string& v) {
         v = NormalizeWordList(toUpperAscii(v));
         if (emptyIsNone && v.empty()) {
             v = kNoneStored;
             s.MessageMacrosDirty = true;
         }
     };
-    spec.check = [](const std::string& v) { return CheckMessageMacro(v); };
-    spec.defaultValue = kNoneStored;
-    spec.label = "Message: Number " + number(n);
-    spec.layout = Layout::B;
-    spec.dirty = &s.MessageMacrosDirty;
-    loadKey(spec);
+    keySpec.check = [](const std::string& v) { return CheckMessageMacro(v); };
+    keySpec.defaultValue = kNoneStored;
+    keySpec.label = "Message: Number " + number(n);
+    keySpec.layout = Layout::B;
+    keySpec.dirty = &s.MessageMacrosDirty;
+    loadKey(keySpec);
 }
 
 } // namespace

@@ -50,16 +50,16 @@ const SwitchKey kSwitches[] = {
 
 KeySpec switchSpec(const std::string& key, std::string& slot, const std::string& def, const std::string& label)
 {
-    KeySpec spec;
-    spec.section = "PortSwitches";
-    spec.key = key;
-    spec.slot = &slot;
-    spec.check = [](const std::string& v) { return ValidateBoolean(v); };
-    spec.defaultValue = def;
-    spec.label = label;
-    spec.layout = Layout::B;
-    spec.dirty = &store().PortSwitchesDirty;
-    return spec;
+    KeySpec keySpec;
+    keySpec.section = "PortSwitches";
+    keySpec.key = key;
+    keySpec.slot = &slot;
+    keySpec.check = [](const std::string& v) { return ValidateBoolean(v); };
+    keySpec.defaultValue = def;
+    keySpec.label = label;
+    keySpec.layout = Layout::B;
+    keySpec.dirty = &store().PortSwitchesDirty;
+    return keySpec;
 }
 
 } // namespace
@@ -69,21 +69,21 @@ void LoadRSSIKeys()
     Declarations& s = store();
     for (int p = 1; p <= 3; ++p) {
         for (auto [name, array] : {std::pair{"RSSILow", &s.RSSILow}, std::pair{"RSSIHigh", &s.RSSIHigh}}) {
-            KeySpec spec;
-            spec.section = "PortSwitches";
-            spec.key = indexedKey(name, p);
-            spec.slot = &(*array)(p);
-            spec.check = [](const std::string& v) { return ValidateNumberOrNone(v, 0, 100); };
-            spec.defaultValue = "50";
-            spec.label = "RSSI Threshold Port: " + std::to_string(p);
-            spec.notValid = " not valid ";
-            spec.layout = Layout::B;
-            spec.lastLine = "Value has been defaulted to '50'";
-            spec.changed = &s.RSSIChanged(p);
-            spec.after = [](std::string& v, bool defaulted) {
+            KeySpec keySpec;
+            keySpec.section = "PortSwitches";
+            keySpec.key = indexedKey(name, p);
+            keySpec.slot = &(*array)(p);
+            keySpec.check = [](const std::string& v) { return ValidateNumberOrNone(v, 0, 100); };
+            keySpec.defaultValue = "50";
+            keySpec.label = "RSSI Threshold Port: " + std::to_string(p);
+            keySpec.notValid = " not valid ";
+            keySpec.layout = Layout::B;
+            keySpec.lastLine = "Value has been defaulted to '50'";
+            keySpec.changed = &s.RSSIChanged(p);
+            keySpec.after = [](std::string& v, bool defaulted) {
                 if (!defaulted) v = numericText(v);
             };
-            loadKey(spec);
+            loadKey(keySpec);
         }
     }
 }
@@ -93,15 +93,15 @@ void LoadPortSwitchKeys()
     Declarations& s = store();
     for (int p = 1; p <= 3; ++p) {
         for (const SwitchKey& k : kSwitches) {
-            KeySpec spec = switchSpec(indexedKey(k.name, p), (s.*k.array)(p), k.defaultValue,
+            KeySpec keySpec = switchSpec(indexedKey(k.name, p), (s.*k.array)(p), k.defaultValue,
                                       k.labelHead + std::to_string(p) + k.labelTail);
-            if (k.accessMode) spec.check = [](const std::string& v) { return FindPLAccessMode(v) == -1 ? 8 : 0; };
+            if (k.accessMode) keySpec.check = [](const std::string& v) { return FindPLAccessMode(v) == -1 ? 8 : 0; };
             switch (k.repair) {
             case Repair::None: break;
-            case Repair::EmptyIsOne: spec.before = [](std::string& v) { if (v.empty()) v = "1"; }; break;
-            case Repair::EmptyIsZero: spec.before = [](std::string& v) { if (v.empty()) v = "0"; }; break;
+            case Repair::EmptyIsOne: keySpec.before = [](std::string& v) { if (v.empty()) v = "1"; }; break;
+            case Repair::EmptyIsZero: keySpec.before = [](std::string& v) { if (v.empty()) v = "0"; }; break;
             case Repair::Code208IsOne:
-                spec.before = [&s](std::string& v) {
+                keySpec.before = [&s](std::string& v) {
                     if (v == "208") {
                         v = "1";
                         s.PortSwitchesDirty = true;
@@ -109,7 +109,7 @@ void LoadPortSwitchKeys()
                 };
                 break;
             }
-            loadKey(spec);
+            loadKey(keySpec);
         }
     }
     loadKey(switchSpec("AllowTerminatorSpeech", s.AllowTerminatorSpeech, "0",

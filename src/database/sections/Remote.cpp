@@ -52,19 +52,19 @@ struct Step {
 // One repair step on a memory value: when invalid, the entry and the default.
 bool repair(std::string& value, const Step& step)
 {
-    KeySpec spec;
-    spec.section = kSection;
-    spec.key = step.line.item;  // what the first line quotes
-    spec.slot = &value;
-    spec.check = [invalid = step.invalid](const std::string&) { return invalid ? 8 : 0; };
-    spec.defaultValue = step.defaultValue;
-    spec.label = step.line.head;
-    spec.notValid = step.line.words;
-    spec.layout = Layout::B;
-    spec.defaultedPrefix = step.defaultedPrefix;
-    spec.level = step.level;
-    spec.dirty = &store().RemoteDirty;
-    return checkKey(spec);
+    KeySpec keySpec;
+    keySpec.section = kSection;
+    keySpec.key = step.line.item;  // what the first line quotes
+    keySpec.slot = &value;
+    keySpec.check = [invalid = step.invalid](const std::string&) { return invalid ? 8 : 0; };
+    keySpec.defaultValue = step.defaultValue;
+    keySpec.label = step.line.head;
+    keySpec.notValid = step.line.words;
+    keySpec.layout = Layout::B;
+    keySpec.defaultedPrefix = step.defaultedPrefix;
+    keySpec.level = step.level;
+    keySpec.dirty = &store().RemoteDirty;
+    return checkKey(keySpec);
 }
 
 std::string readMemoryKey(const char* name, int m) { return toUpperAscii(readDatKey(kSection, indexedKey(name, m))); }
@@ -123,15 +123,15 @@ void loadRadioMode(int m)
 
 KeySpec setupSpec(const char* key, std::string& slot, const char* what, std::string defaultValue)
 {
-    KeySpec spec;
-    spec.section = kSection;
-    spec.key = key;
-    spec.slot = &slot;
-    spec.defaultValue = std::move(defaultValue);
-    spec.label = std::string("Logic Alarms/R Base: Remote Base Setup: ") + what;
-    spec.layout = Layout::B;
-    spec.dirty = &store().RemoteDirty;
-    return spec;
+    KeySpec keySpec;
+    keySpec.section = kSection;
+    keySpec.key = key;
+    keySpec.slot = &slot;
+    keySpec.defaultValue = std::move(defaultValue);
+    keySpec.label = std::string("Logic Alarms/R Base: Remote Base Setup: ") + what;
+    keySpec.layout = Layout::B;
+    keySpec.dirty = &store().RemoteDirty;
+    return keySpec;
 }
 
 } // namespace

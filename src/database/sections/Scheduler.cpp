@@ -50,17 +50,17 @@ void monthForm(std::string& v)
     v = (negative && digits != "0" ? "-" : "") + digits;
 }
 
-void monthRule(KeySpec& spec, int)
+void monthRule(KeySpec& keySpec, int)
 {
-    spec.before = monthForm;
+    keySpec.before = monthForm;
 }
 
 // The loader reads the hour code "0A" (every hour, as the file holds it)
 // and the older "254" as "99".
-void hourRule(KeySpec& spec, int index)
+void hourRule(KeySpec& keySpec, int index)
 {
-    twoDigitAfter(spec, index);
-    spec.before = [](std::string& v) {
+    twoDigitAfter(keySpec, index);
+    keySpec.before = [](std::string& v) {
         if (v == "0A" || v == "254") v = "99";
     };
 }
@@ -82,10 +82,10 @@ std::string magnitudeOf(const std::string& v)
     return hasSignLetter(v) ? v.substr(1) : v;
 }
 
-void clockCorrectionRule(KeySpec& spec, int)
+void clockCorrectionRule(KeySpec& keySpec, int)
 {
-    spec.check = [](const std::string& v) { return ValidateNumberOrNone(magnitudeOf(v), 0, 59); };
-    spec.after = [](std::string& v, bool defaulted) {
+    keySpec.check = [](const std::string& v) { return ValidateNumberOrNone(magnitudeOf(v), 0, 59); };
+    keySpec.after = [](std::string& v, bool defaulted) {
         if (!defaulted) v = (hasSignLetter(v) ? "A" : "") + numericText(magnitudeOf(v));
     };
 }

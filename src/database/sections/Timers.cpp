@@ -54,28 +54,28 @@ int checkTimeOut(const std::string& v)
 // timer, read just before it; its default is that timer in seconds. With a
 // pending-ID timer of "NONE" every speech timer fails and is stored as "0"
 // (the numeric value of "NONE" is 0), with the same report entry.
-void speechTimerRule(KeySpec& spec, int port)
+void speechTimerRule(KeySpec& keySpec, int port)
 {
     const std::string pid = store().PIDTime(port);
-    spec.check = [pid](const std::string& v) { return CheckPendingIDSpeechTimer(v, pid); };
-    spec.defaultValue = decimalText(60 * numericValue(pid));
-    spec.defaultedPrefix = "Defaulted to value of Pending ID Timer (in SECONDS) = ";
+    keySpec.check = [pid](const std::string& v) { return CheckPendingIDSpeechTimer(v, pid); };
+    keySpec.defaultValue = decimalText(60 * numericValue(pid));
+    keySpec.defaultedPrefix = "Defaulted to value of Pending ID Timer (in SECONDS) = ";
 }
 
 // Before its check a logic alarm macro "0" stands for the default macro.
-void alarmMacroRule(KeySpec& spec, int index)
+void alarmMacroRule(KeySpec& keySpec, int index)
 {
-    twoDigitAfter(spec, index);
-    spec.before = [](std::string& v) {
+    twoDigitAfter(keySpec, index);
+    keySpec.before = [](std::string& v) {
         if (v == "0") v = "90";
     };
 }
 
 // An aux timer that passes keeps only its numeric value; a default stays.
-void auxTimerRule(KeySpec& spec, int)
+void auxTimerRule(KeySpec& keySpec, int)
 {
-    spec.defaultedPrefix = "Defaulted to '";
-    spec.after = [](std::string& v, bool defaulted) {
+    keySpec.defaultedPrefix = "Defaulted to '";
+    keySpec.after = [](std::string& v, bool defaulted) {
         if (!defaulted) v = numericText(v);
     };
 }

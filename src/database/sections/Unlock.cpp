@@ -41,18 +41,18 @@ void invalidCodeBox(const std::string& title, const std::string& what, const std
 void loadAccessCode(const std::string& key, std::string& slot, int maxLength, std::string_view factoryCode,
                     const std::string& labelEnd, std::function<void()> box)
 {
-    KeySpec spec;
-    spec.section = kSection;
-    spec.key = key;
-    spec.slot = &slot;
-    spec.before = [](std::string& v) { v = toUpperAscii(v); };
-    spec.check = [maxLength](const std::string& v) {
+    KeySpec keySpec;
+    keySpec.section = kSection;
+    keySpec.key = key;
+    keySpec.slot = &slot;
+    keySpec.before = [](std::string& v) { v = toUpperAscii(v); };
+    keySpec.check = [maxLength](const std::string& v) {
         return ValidateDTMFDigits(v, 1, static_cast<std::int16_t>(maxLength));
     };
-    spec.defaultValue = std::string(factoryCode);
-    spec.label = "Special Codes/Autopatch: Unlock/Lock/Terminator: " + labelEnd;
-    spec.layout = Layout::B;
-    if (loadKey(spec)) box();
+    keySpec.defaultValue = std::string(factoryCode);
+    keySpec.label = "Special Codes/Autopatch: Unlock/Lock/Terminator: " + labelEnd;
+    keySpec.layout = Layout::B;
+    if (loadKey(keySpec)) box();
 }
 
 // A new code waiting to be sent: no test.
@@ -63,16 +63,16 @@ void loadNewCode(const std::string& key, std::string& slot)
 
 KeySpec regenSpec(const char* name, int i, std::string& slot, const char* labelEnd, std::string defaultValue)
 {
-    KeySpec spec;
-    spec.section = kSection;
-    spec.key = indexedKey(name, i);
-    spec.slot = &slot;
-    spec.defaultValue = std::move(defaultValue);
-    spec.label = std::string("Special Codes/Autopatch: User DTMF Regenerate: ") + labelEnd;
-    spec.layout = Layout::B;
+    KeySpec keySpec;
+    keySpec.section = kSection;
+    keySpec.key = indexedKey(name, i);
+    keySpec.slot = &slot;
+    keySpec.defaultValue = std::move(defaultValue);
+    keySpec.label = std::string("Special Codes/Autopatch: User DTMF Regenerate: ") + labelEnd;
+    keySpec.layout = Layout::B;
     // A default goes to the controller with the next upload of the changes.
-    spec.changed = &store().DTMFRegenChanged(i);
-    return spec;
+    keySpec.changed = &store().DTMFRegenChanged(i);
+    return keySpec;
 }
 
 void loadRegenEntry(int i)
