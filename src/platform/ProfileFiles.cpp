@@ -133,10 +133,12 @@ void setError(std::string* error, const std::string& text)
 
 std::optional<std::string> readFileBytes(const std::string& path)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO does not wait for a writer; only
+    // a regular file is read (a device would never end).
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return std::nullopt;
     }
@@ -168,6 +170,19 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, std:
     if (fs::is_symlink(target, ec)) {
         fs::path real = fs::weakly_canonical(target, ec);
         if (!ec) target = real;
+    }
+    // A file that may not be written stays as it is, as an in-place write
+    // would leave it: the rename below needs only the folder's permission.
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode)) {
+            setError(error, "cannot replace " + path + ": not a regular file");
+            return false;
+        }
+        if (::access(target.c_str(), W_OK) != 0) {
+            setError(error, std::string("cannot write ") + path + ": " + std::strerror(errno));
+            return false;
+        }
     }
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";

@@ -63,7 +63,7 @@ std::string QtDesktop::programFolder()
     } else {
         std::error_code ec;
         auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        if (!ec) exeFolder = QString::fromStdString(exe.parent_path().string());
+        if (!ec) exeFolder = fromBytes(exe.parent_path().string());
     }
     QString chosen = chooseFolder(exeFolder, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     // With nowhere to write, the executable's folder still serves for reading.

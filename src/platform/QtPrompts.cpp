@@ -104,23 +104,23 @@ QString QtPrompts::displayText(const std::string& text)
     return s;
 }
 
-QMessageBox* QtPrompts::buildMessageBox(const MessageBoxSpec& spec, QWidget* parent)
+QMessageBox* QtPrompts::buildMessageBox(const MessageBoxSpec& request, QWidget* parent)
 {
     auto* box = new QMessageBox(parent);
-    box->setWindowTitle(QString::fromLatin1(spec.title.data(), static_cast<qsizetype>(spec.title.size())));
+    box->setWindowTitle(QString::fromLatin1(request.title.data(), static_cast<qsizetype>(request.title.size())));
     box->setTextFormat(Qt::PlainText);
-    box->setText(displayText(spec.text));
-    box->setIcon(qtIcon(spec.icon));
+    box->setText(displayText(request.text));
+    box->setIcon(qtIcon(request.icon));
 
-    const auto& answers = buttonAnswers(spec.buttons);
+    const auto& answers = buttonAnswers(request.buttons);
     QPushButton* escape = nullptr;
     for (size_t i = 0; i < answers.size(); ++i) {
         QPushButton* b = box->addButton(standardButton(answers[i]));
         b->setProperty(answerProperty, static_cast<int>(answers[i]));
-        if (static_cast<int>(i) == spec.defaultButton) box->setDefaultButton(b);
+        if (static_cast<int>(i) == request.defaultButton) box->setDefaultButton(b);
         if (answers[i] == Answer::Cancel || answers.size() == 1) escape = b;
     }
-    if (spec.defaultButton < 0 || spec.defaultButton >= static_cast<int>(answers.size()))
+    if (request.defaultButton < 0 || request.defaultButton >= static_cast<int>(answers.size()))
         box->setDefaultButton(qobject_cast<QPushButton*>(box->buttons().value(0)));
     if (escape)
         box->setEscapeButton(escape);
@@ -143,15 +143,15 @@ Answer QtPrompts::answerOf(QMessageBox* box)
     return Answer::Cancel;
 }
 
-Answer QtPrompts::messageBox(const MessageBoxSpec& spec)
+Answer QtPrompts::messageBox(const MessageBoxSpec& request)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         // No widgets without an application: answer with the default button.
-        const auto& answers = buttonAnswers(spec.buttons);
-        size_t d = static_cast<size_t>(spec.defaultButton);
+        const auto& answers = buttonAnswers(request.buttons);
+        size_t d = static_cast<size_t>(request.defaultButton);
         return answers[d < answers.size() ? d : 0];
     }
-    std::unique_ptr<QMessageBox> box(buildMessageBox(spec, dialogParent()));
+    std::unique_ptr<QMessageBox> box(buildMessageBox(request, dialogParent()));
     box->exec();
     return answerOf(box.get());
 }

@@ -15,6 +15,8 @@
 #include <optional>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace pelix;
@@ -309,6 +311,45 @@ TEST(IniAtomicWrite, FullDiskLeavesTheOldFileByteForByte)
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(profile::read(path, "S", "k"), "1");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(IniAtomicWrite, KeepsPermissionsAndWorksUnderSpacesAndNonAsciiNames)
+{
+    TempDir dir;
+    profile::clearCache();
+    const std::string folder = dir.file("my folder \xC3\xA9");
+    fs::create_directory(folder);
+    const std::string path = folder + "/d\xC3\xA9 x.ini";
+    std::ofstream(path, std::ios::binary) << "[S]\r\nk=1\r\n";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(profile::write(path, "S", "k", "2"));
+    EXPECT_EQ(readFile(path), "[S]\r\nk=2\r\n");
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+    // A read-only file is not replaced behind the user's back (root may write anything).
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+    if (::geteuid() != 0) {
+        std::string error;
+        EXPECT_FALSE(profile::write(path, "S", "k", "3", &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(readFile(path), "[S]\r\nk=2\r\n");
+    }
+}
+
+TEST(IniAtomicWrite, SpecialFilesAreNeitherReadNorReplaced)
+{
+    TempDir dir;
+    profile::clearCache();
+    // Opening a FIFO for reading would wait for a writer for ever.
+    const std::string fifo = dir.file("pipe.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(profile::readFileBytes(fifo), std::nullopt);
+    EXPECT_EQ(profile::read(fifo, "S", "k"), std::nullopt);
+    EXPECT_FALSE(profile::write(fifo, "S", "k", "v"));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    // A device that never ends.
+    EXPECT_EQ(profile::readFileBytes("/dev/zero"), std::nullopt);
 }
 
 TEST(IniAtomicWrite, WriteThroughALinkKeepsTheLink)

@@ -71,7 +71,7 @@ TEST(ScriptedPrompts, InputsFilesNoticesBeepsAndLenience)
     EXPECT_EQ(p.inputBox("Unlock", "Code?", ""), "1234");
     EXPECT_EQ(p.inputBox("Other", "?", "d"), std::nullopt);
     EXPECT_EQ(p.saveFile({"Save As", "Dat Files (*.dat)|*.dat", "/tmp", "x.dat"}), "/tmp/out.dat");
-    EXPECT_EQ(p.fileLog().at(0).spec.filter, "Dat Files (*.dat)|*.dat");
+    EXPECT_EQ(p.fileLog().at(0).dialog.filter, "Dat Files (*.dat)|*.dat");
     p.beep();
     p.showNotice("Wait", "Loading");
     EXPECT_TRUE(p.noticeVisible());

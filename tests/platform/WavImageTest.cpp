@@ -19,7 +19,7 @@ void put16(Bytes& b, unsigned v) { b.push_back(v & 0xFF); b.push_back((v >> 8) &
 void put32(Bytes& b, std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF); }
 void tag(Bytes& b, const char* t) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i])); }
 
-struct Spec {
+struct WavShape {
     unsigned format = 1, channels = 1, rate = 8000, bits = 16;
     int blockAlign = -1;          // -1: the right one
     std::uint32_t dataLength = 8;
@@ -28,7 +28,7 @@ struct Spec {
     Bytes before;                 // chunks between "fmt " and "data"
 };
 
-Bytes wav(const Spec& s)
+Bytes wav(const WavShape& s)
 {
     Bytes b;
     tag(b, "RIFF");
@@ -67,7 +67,7 @@ Bytes oddChunk()
 
 struct Case {
     const char* name;
-    void (*change)(Spec&);
+    void (*change)(WavShape&);
     bool valid;
     WavInfo::Sample sample = WavInfo::Sample::Int16;
     size_t dataSize = 0;
@@ -76,27 +76,27 @@ struct Case {
 TEST(WavImage, HeadersTable)
 {
     const Case cases[] = {
-        {"16-bit mono", [](Spec&) {}, true, WavInfo::Sample::Int16, 8},
-        {"8-bit stereo", [](Spec& s) { s.channels = 2; s.bits = 8; }, true, WavInfo::Sample::UInt8, 8},
-        {"32-bit", [](Spec& s) { s.bits = 32; }, true, WavInfo::Sample::Int32, 8},
-        {"float", [](Spec& s) { s.format = 3; s.bits = 32; }, true, WavInfo::Sample::Float32, 8},
-        {"extensible PCM", [](Spec& s) { s.extensible = true; }, true, WavInfo::Sample::Int16, 8},
-        {"odd chunk before data", [](Spec& s) { s.before = oddChunk(); }, true, WavInfo::Sample::Int16, 8},
-        {"data shorter than its length", [](Spec& s) { s.dataLength = 1000; s.dataBytes = 6; }, true, WavInfo::Sample::Int16, 6},
-        {"huge data length", [](Spec& s) { s.dataLength = 0xFFFFFFFF; s.dataBytes = 4; }, true, WavInfo::Sample::Int16, 4},
-        {"half a frame dropped", [](Spec& s) { s.channels = 2; s.dataLength = 7; s.dataBytes = 7; }, true, WavInfo::Sample::Int16, 4},
-        {"24-bit", [](Spec& s) { s.bits = 24; }, false},
-        {"compressed", [](Spec& s) { s.format = 2; }, false},
-        {"no channels", [](Spec& s) { s.channels = 0; }, false},
-        {"nine channels", [](Spec& s) { s.channels = 9; }, false},
-        {"rate 0", [](Spec& s) { s.rate = 0; }, false},
-        {"block align wrong", [](Spec& s) { s.blockAlign = 3; }, false},
+        {"16-bit mono", [](WavShape&) {}, true, WavInfo::Sample::Int16, 8},
+        {"8-bit stereo", [](WavShape& s) { s.channels = 2; s.bits = 8; }, true, WavInfo::Sample::UInt8, 8},
+        {"32-bit", [](WavShape& s) { s.bits = 32; }, true, WavInfo::Sample::Int32, 8},
+        {"float", [](WavShape& s) { s.format = 3; s.bits = 32; }, true, WavInfo::Sample::Float32, 8},
+        {"extensible PCM", [](WavShape& s) { s.extensible = true; }, true, WavInfo::Sample::Int16, 8},
+        {"odd chunk before data", [](WavShape& s) { s.before = oddChunk(); }, true, WavInfo::Sample::Int16, 8},
+        {"data shorter than its length", [](WavShape& s) { s.dataLength = 1000; s.dataBytes = 6; }, true, WavInfo::Sample::Int16, 6},
+        {"huge data length", [](WavShape& s) { s.dataLength = 0xFFFFFFFF; s.dataBytes = 4; }, true, WavInfo::Sample::Int16, 4},
+        {"half a frame dropped", [](WavShape& s) { s.channels = 2; s.dataLength = 7; s.dataBytes = 7; }, true, WavInfo::Sample::Int16, 4},
+        {"24-bit", [](WavShape& s) { s.bits = 24; }, false},
+        {"compressed", [](WavShape& s) { s.format = 2; }, false},
+        {"no channels", [](WavShape& s) { s.channels = 0; }, false},
+        {"nine channels", [](WavShape& s) { s.channels = 9; }, false},
+        {"rate 0", [](WavShape& s) { s.rate = 0; }, false},
+        {"block align wrong", [](WavShape& s) { s.blockAlign = 3; }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Spec spec;
-        c.change(spec);
-        Bytes b = wav(spec);
+        WavShape shape;
+        c.change(shape);
+        Bytes b = wav(shape);
         auto info = parseWav(b.data(), b.size());
         ASSERT_EQ(info.has_value(), c.valid);
         if (!info) continue;
@@ -110,7 +110,7 @@ TEST(WavImage, HeadersTable)
 TEST(WavImage, GarbageNeverReadsOutside)
 {
     EXPECT_FALSE(parseWav(nullptr, 0));
-    Spec withOdd;
+    WavShape withOdd;
     withOdd.before = oddChunk();
     Bytes good = wav(withOdd);
     // Every truncation of a good image.
@@ -121,7 +121,7 @@ TEST(WavImage, GarbageNeverReadsOutside)
         }
     }
     // A chunk length that runs past the end, and random bytes behind a good RIFF head.
-    Bytes runaway = wav(Spec{});
+    Bytes runaway = wav(WavShape{});
     runaway[16] = 0xFF, runaway[17] = 0xFF, runaway[18] = 0xFF, runaway[19] = 0x7F;
     EXPECT_FALSE(parseWav(runaway.data(), runaway.size()));
     std::mt19937 rng(3);

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 using namespace pelix;
@@ -42,9 +43,9 @@ std::vector<Answer> answersOf(QMessageBox* box)
 
 TEST(QtPrompts, BoxCarriesTitleTextButtonsIconAndDefault)
 {
-    MessageBoxSpec spec{"***** Pelix SYSTEM ERROR *****", "Error Number = 5\r\nError = x\r\n\r\n<b>file</b>",
+    MessageBoxSpec request{"***** Pelix SYSTEM ERROR *****", "Error Number = 5\r\nError = x\r\n\r\n<b>file</b>",
                         Buttons::YesNoCancel, Icon::Critical, 1};
-    std::unique_ptr<QMessageBox> box(QtPrompts::buildMessageBox(spec, nullptr));
+    std::unique_ptr<QMessageBox> box(QtPrompts::buildMessageBox(request, nullptr));
     EXPECT_EQ(box->windowTitle(), "***** Pelix SYSTEM ERROR *****");
     EXPECT_EQ(box->text(), "Error Number = 5\nError = x\n\n<b>file</b>");
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
@@ -65,6 +66,28 @@ TEST(QtPrompts, BoxCarriesTitleTextButtonsIconAndDefault)
         QtPrompts::buildMessageBox({"t", "x", Buttons::AbortRetryIgnore, Icon::None, 2}, nullptr));
     EXPECT_EQ(answersOf(ari.get()), (std::vector<Answer>{Answer::Retry, Answer::Abort, Answer::Ignore}));
     EXPECT_EQ(ari->defaultButton()->property("pelixAnswer").toInt(), int(Answer::Ignore));
+}
+
+TEST(QtPrompts, EveryButtonIsTheRightStandardButtonAndAnswersItself)
+{
+    const std::map<Answer, QMessageBox::StandardButton> standard = {
+        {Answer::OK, QMessageBox::Ok},       {Answer::Cancel, QMessageBox::Cancel}, {Answer::Yes, QMessageBox::Yes},
+        {Answer::No, QMessageBox::No},       {Answer::Retry, QMessageBox::Retry},   {Answer::Abort, QMessageBox::Abort},
+        {Answer::Ignore, QMessageBox::Ignore}};
+    for (Buttons buttons : {Buttons::OK, Buttons::OKCancel, Buttons::YesNo, Buttons::YesNoCancel, Buttons::RetryCancel,
+                            Buttons::AbortRetryIgnore}) {
+        const auto& answers = buttonAnswers(buttons);
+        for (size_t i = 0; i < answers.size(); ++i) {
+            std::unique_ptr<QMessageBox> box(
+                QtPrompts::buildMessageBox({"t", "x", buttons, Icon::None, int(i)}, nullptr));
+            ASSERT_EQ(box->buttons().size(), qsizetype(answers.size()));
+            QAbstractButton* b = box->button(standard.at(answers[i]));
+            ASSERT_TRUE(b) << int(buttons) << " lacks button " << i;
+            EXPECT_EQ(box->defaultButton(), b);
+            b->click();
+            EXPECT_EQ(QtPrompts::answerOf(box.get()), answers[i]);
+        }
+    }
 }
 
 void pressEscape(QWidget* w)
@@ -89,6 +112,29 @@ TEST(QtPrompts, EscapeNeverAnswersNo)
     pressEscape(okCancel.get());
     EXPECT_FALSE(okCancel->isVisible());
     EXPECT_EQ(QtPrompts::answerOf(okCancel.get()), Answer::Cancel);
+}
+
+TEST(QtPrompts, EscapeAndTheCloseButtonAnswerAsTheBoxAllows)
+{
+    // nullopt: the box stays open.
+    const std::pair<Buttons, std::optional<Answer>> cases[] = {
+        {Buttons::OK, Answer::OK},          {Buttons::OKCancel, Answer::Cancel},
+        {Buttons::YesNo, std::nullopt},     {Buttons::YesNoCancel, Answer::Cancel},
+        {Buttons::RetryCancel, Answer::Cancel}, {Buttons::AbortRetryIgnore, std::nullopt},
+    };
+    for (auto [buttons, expected] : cases) {
+        for (bool viaClose : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(buttons) << (viaClose ? " close" : " escape"));
+            std::unique_ptr<QMessageBox> box(QtPrompts::buildMessageBox({"t", "x", buttons, Icon::None, 0}, nullptr));
+            box->show();
+            // Escape reaches the focused button first and goes on to the box.
+            if (viaClose) box->close();
+            else pressEscape(box->defaultButton());
+            EXPECT_EQ(box->isVisible(), !expected.has_value());
+            if (expected) EXPECT_EQ(QtPrompts::answerOf(box.get()), *expected);
+            else EXPECT_EQ(box->clickedButton(), nullptr);
+        }
+    }
 }
 
 TEST(QtPrompts, MessageBoxReturnsTheButtonPressed)

@@ -44,7 +44,7 @@ TEST_F(ShellTest, OpenLoadsTheFileAndEnablesTabsAndOptionMenus)
         EXPECT_FALSE(act(off)->isChecked()) << off;
     EXPECT_EQ(w->recentFiles().entries(), std::vector<std::string>{path});
     ASSERT_EQ(tp.prompts.fileLog().size(), 1u);
-    EXPECT_EQ(tp.prompts.fileLog()[0].spec.filter, "Tarvok Database Files (*.dat)|*.dat|All files (*.*)|*.*");
+    EXPECT_EQ(tp.prompts.fileLog()[0].dialog.filter, "Tarvok Database Files (*.dat)|*.dat|All files (*.*)|*.*");
 }
 
 TEST_F(ShellTest, OpenWithLoadErrorsOffersTheReportAndViewErrorLogOpensIt)
@@ -212,8 +212,8 @@ TEST_F(ShellTest, SaveAsWritesTheNewFileOrKeepsTheOldOne)
         .withIcon(Icon::Exclamation);
     EXPECT_FALSE(w->mnuFileSaveAs_Click());
     EXPECT_EQ(store().DatFilePath, a);
-    EXPECT_EQ(tp.prompts.fileLog().back().spec.fileName, a);
-    EXPECT_EQ(tp.prompts.fileLog().back().spec.filter, "Tarvok Database Files (*.dat) | *.dat");
+    EXPECT_EQ(tp.prompts.fileLog().back().dialog.fileName, a);
+    EXPECT_EQ(tp.prompts.fileLog().back().dialog.filter, "Tarvok Database Files (*.dat) | *.dat");
 
     // An existing file answered No: nothing written, Save still goes to a.
     tp.prompts.expectSaveFile(existing);

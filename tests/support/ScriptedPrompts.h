@@ -46,7 +46,7 @@ struct InputBoxCall {
 enum class FileDialogKind { Open, Save };
 struct FileDialogCall {
     FileDialogKind kind;
-    FileDialogSpec spec;
+    FileDialogSpec dialog;
 };
 
 struct NoticeEvent {
