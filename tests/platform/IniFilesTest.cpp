@@ -167,9 +167,9 @@ struct BadFile {
     std::string bytes;
 };
 
-std::string garbage(size_t n, unsigned seed)
+std::string garbage(size_t n, unsigned salt)
 {
-    std::mt19937 rng(seed);
+    std::mt19937 rng(salt);
     std::string s(n, '\0');
     for (char& ch : s) ch = static_cast<char>(rng());
     return s;
