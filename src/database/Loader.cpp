@@ -130,20 +130,18 @@ bool settleFirmwareVersion()
 struct OptionItem {
     const char* key;
     const char* step;
-    const char* menu;
-    const char* yesItem;
-    const char* noItem;
+    OptionMenuNames names;
     const char* title;
     const char* question;
     bool Declarations::*flag;
 };
 
 const OptionItem kOptions[] = {
-    {"HasRTC", "Determine RTC", "mnuRTC", "mnuRTCyes", "mnuRTCno", "RTC Installed?",
+    {"HasRTC", "Determine RTC", RTCMenu, "RTC Installed?",
      "Is this file for a controller with an RTC installed?", &Declarations::HasRTC},
-    {"HasNalto", "Determine Nalto", "mnuNalto", "mnuNaltoYes", "mnuNaltoNo", "Nalto Installed?",
+    {"HasNalto", "Determine Nalto", NaltoMenu, "Nalto Installed?",
      "Is this file for a controller with an Nalto installed?", &Declarations::HasNalto},
-    {"HasEEPROM", "Determine EEPROM", "mnuEEPROM", "mnuEEPROMYes", "mnuEEPROMNo", "EEPROM Installed?",
+    {"HasEEPROM", "Determine EEPROM", EEPROMMenu, "EEPROM Installed?",
      "Is this file for a controller with External EEPROM installed?", &Declarations::HasEEPROM},
 };
 
@@ -152,8 +150,8 @@ void settleOption(const OptionItem& o, std::string& step)
     Declarations& s = store();
     step = o.step;
     OptionMenus& menus = optionMenus();
-    menus.setChecked(o.noItem, false);
-    menus.setChecked(o.yesItem, false);
+    menus.setChecked(o.names.noItem, false);
+    menus.setChecked(o.names.yesItem, false);
     std::string value = trimBlanks(ReadSetting("Version", o.key, s.DatFilePath));
     // Once the autopatch option is on it stays on for the rest of the run,
     // until its menu turns it off.
@@ -167,8 +165,8 @@ void settleOption(const OptionItem& o, std::string& step)
         WriteSetting("Version", o.key, on ? "1" : "0", s.DatFilePath);
     }
     s.*o.flag = on;
-    menus.setChecked(on ? o.yesItem : o.noItem, true);
-    menus.setEnabled(o.menu, true);
+    menus.setChecked(on ? o.names.yesItem : o.names.noItem, true);
+    menus.setEnabled(o.names.menu, true);
 }
 
 void settleDVRWrite(std::string& step)
@@ -176,17 +174,17 @@ void settleDVRWrite(std::string& step)
     Declarations& s = store();
     step = "Determine DVR Write";
     OptionMenus& menus = optionMenus();
-    menus.setChecked("mnuDVRWrite", false);
-    menus.setChecked("mnuDVRNoWrite", false);
+    menus.setChecked(DVRMenu.yesItem, false);
+    menus.setChecked(DVRMenu.noItem, false);
     std::string value = trimBlanks(ReadSetting("Version", "DVRWrite", s.DatFilePath));
     if (value == "0") {
-        menus.setChecked("mnuDVRNoWrite", true);
+        menus.setChecked(DVRMenu.noItem, true);
         s.DVRWrite = false;
     } else if (value == "1") {
-        menus.setChecked("mnuDVRWrite", true);
+        menus.setChecked(DVRMenu.yesItem, true);
         s.DVRWrite = true;
     }
-    menus.setEnabled("mnuDVR", true);
+    menus.setEnabled(DVRMenu.menu, true);
 }
 
 void offerReport()

@@ -146,11 +146,6 @@ IniDocument::Section* IniDocument::findSection(std::string_view section)
     return const_cast<Section*>(std::as_const(*this).findSection(section));
 }
 
-bool IniDocument::hasSection(std::string_view section) const
-{
-    return findSection(section) != nullptr;
-}
-
 std::optional<std::string> IniDocument::get(std::string_view section, std::string_view key) const
 {
     const Section* s = findSection(section);

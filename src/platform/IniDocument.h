@@ -26,7 +26,6 @@ public:
 
     // The value of a key, or nullopt when the section or key is missing.
     std::optional<std::string> get(std::string_view section, std::string_view key) const;
-    bool hasSection(std::string_view section) const;
 
     // Sets a key. Refuses (returns false) a value holding CR or LF and a
     // section or key name that could not be read back as the same name.
@@ -35,7 +34,6 @@ public:
     bool remove(std::string_view section, std::string_view key);
 
     std::string serialize() const;
-    bool empty() const { return preamble_.empty() && sections_.empty(); }
 
     static std::string foldName(std::string_view name);  // trimmed, ASCII lower case
     static bool validName(std::string_view name);

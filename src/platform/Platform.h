@@ -107,6 +107,18 @@ public:
     virtual void setEnabled(const std::string& name, bool enabled) = 0;
 };
 
+// The main window's four option menus, each with its Yes and No item, by
+// the names the loader and the main window both use.
+struct OptionMenuNames {
+    const char* menu;
+    const char* yesItem;
+    const char* noItem;
+};
+inline constexpr OptionMenuNames RTCMenu{"mnuRTC", "mnuRTCyes", "mnuRTCno"};
+inline constexpr OptionMenuNames NaltoMenu{"mnuNalto", "mnuNaltoYes", "mnuNaltoNo"};
+inline constexpr OptionMenuNames EEPROMMenu{"mnuEEPROM", "mnuEEPROMYes", "mnuEEPROMNo"};
+inline constexpr OptionMenuNames DVRMenu{"mnuDVR", "mnuDVRWrite", "mnuDVRNoWrite"};
+
 struct Platform {
     Prompts* prompts = nullptr;
     Clock* clock = nullptr;

@@ -92,8 +92,9 @@ TEST_F(RoundTrip, SaveKeepsEveryValueOfTheFile)
         EXPECT_EQ(doc.get(k.section, k.key).value_or("<missing>"), k.value) << k.section << "/" << k.key;
         // The load moved each initial identifier to its current key, which
         // stays in the file beside the writer's older key.
-        if (k.key.rfind("VoiceID", 0) == 0)
+        if (k.key.rfind("VoiceID", 0) == 0) {
             EXPECT_EQ(doc.get("ID", "InitialID" + k.key.substr(7)).value_or("<missing>"), k.value) << k.key;
+        }
     }
     EXPECT_EQ(keysOf(saved).size(), keysOf(fixture).size() + 9);
 }

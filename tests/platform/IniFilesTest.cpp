@@ -377,7 +377,7 @@ TEST(IniWholeFile, LoadChangeSaveWritesOnce)
     ASSERT_TRUE(profile::save(path, doc));
     EXPECT_EQ(readFile(path), "[A]\nc=4\r\n[B]\r\nb=3\r\n");
     EXPECT_EQ(profile::read(path, "b", "B"), "3");
-    EXPECT_TRUE(profile::load(dir.file("missing.ini")).empty());
+    EXPECT_TRUE(profile::load(dir.file("missing.ini")).serialize().empty());
 }
 
 // ---- Text helpers ----------------------------------------------------------

@@ -229,26 +229,23 @@ void PelixMain::buildMenus()
     addAction(tarvok, "mnuImportLinux", "Import a Linux Download File", {});
 
     struct OptionMenuRow {
-        const char* menu;
+        OptionMenuNames names;
         const char* caption;
-        const char* yesItem;
         const char* yesCaption;
-        const char* noItem;
         const char* noCaption;
         Option option;
     };
     const OptionMenuRow optionMenus[] = {
-        {"mnuRTC", "R&TC", "mnuRTCyes", "RTC-YES", "mnuRTCno", "RTC-NO", Option::RTC},
-        {"mnuNalto", "A&utopatch", "mnuNaltoYes", "Yes", "mnuNaltoNo", "No", Option::Nalto},
-        {"mnuEEPROM", "EEPROM", "mnuEEPROMYes", "Yes", "mnuEEPROMNo", "No", Option::EEPROM},
-        {"mnuDVR", "D&VR", "mnuDVRWrite", "Write DVR Track info", "mnuDVRNoWrite", "Don't Write DVR Track Info",
-         Option::DVR},
+        {RTCMenu, "R&TC", "RTC-YES", "RTC-NO", Option::RTC},
+        {NaltoMenu, "A&utopatch", "Yes", "No", Option::Nalto},
+        {EEPROMMenu, "EEPROM", "Yes", "No", Option::EEPROM},
+        {DVRMenu, "D&VR", "Write DVR Track info", "Don't Write DVR Track Info", Option::DVR},
     };
     for (const OptionMenuRow& r : optionMenus) {
-        QMenu* m = addMenu(nullptr, r.menu, r.caption);
+        QMenu* m = addMenu(nullptr, r.names.menu, r.caption);
         Option option = r.option;
-        addAction(m, r.yesItem, r.yesCaption, [this, option] { chooseOption(option, true); }, true);
-        addAction(m, r.noItem, r.noCaption, [this, option] { chooseOption(option, false); }, true);
+        addAction(m, r.names.yesItem, r.yesCaption, [this, option] { chooseOption(option, true); }, true);
+        addAction(m, r.names.noItem, r.noCaption, [this, option] { chooseOption(option, false); }, true);
         m->menuAction()->setEnabled(false);
     }
 
@@ -431,7 +428,7 @@ void PelixMain::loadSequence()
         // Whatever failed, no configuration is loaded and nothing is pending.
         ClearAllData();
     }
-    for (const char* menu : {"mnuRTC", "mnuNalto", "mnuEEPROM", "mnuDVR"}) setMenuEnabled(menu, false);
+    for (const OptionMenuNames& m : {RTCMenu, NaltoMenu, EEPROMMenu, DVRMenu}) setMenuEnabled(m.menu, false);
     tabs_->setEnabled(false);
 }
 

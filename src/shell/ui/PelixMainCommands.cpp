@@ -48,8 +48,7 @@ const std::string kExitQuestion =
 // The controller option menus: item names, flag, key and question texts
 // (index 0 for the No item, 1 for the Yes item).
 struct OptionRow {
-    const char* yesItem;
-    const char* noItem;
+    OptionMenuNames names;
     bool Declarations::*flag;
     const char* key;
     const char* title;  // nullptr: no question
@@ -59,7 +58,7 @@ struct OptionRow {
 };
 
 const OptionRow kOptionRows[] = {
-    {"mnuRTCyes", "mnuRTCno", &Declarations::HasRTC, "HasRTC", "Change RTC Status",
+    {RTCMenu, &Declarations::HasRTC, "HasRTC", "Change RTC Status",
      {"You are changing this file from RTC-YES (the controller HAS an RTC) to RTC-NO (the controller does NOT "
       "have an RTC).",
       "You are changing this file from RTC-NO (the controller does NOT have an RTC) to RTC-YES (the controller "
@@ -68,14 +67,14 @@ const OptionRow kOptionRows[] = {
       "  This will provide access to message macros 41-70, remote base memories 11-40, and DTMF 21-50"},
      {"CANCEL to cancel the change and leave the file as RTC-YES",
       "CANCEL to cancel the change and leave the file as RTC-NO"}},
-    {"mnuNaltoYes", "mnuNaltoNo", &Declarations::HasNalto, "HasNalto", "Change Nalto Status",
+    {NaltoMenu, &Declarations::HasNalto, "HasNalto", "Change Nalto Status",
      {"You are changing this file from YES (the controller HAS an Nalto) to NO (the controller does NOT have an "
       "Nalto).",
       "You are changing this file from NO (the controller DOES NOT have an Nalto) to YES (the controller DOES "
       "have an Nalto)."},
      {"  This will block access to all Autopatch sections", "  This will allow access to all Autopatch sections"},
      {"CANCEL to cancel the change and leave the file as YES", "CANCEL to cancel the change and leave the file as NO"}},
-    {"mnuEEPROMYes", "mnuEEPROMNo", &Declarations::HasEEPROM, "HasEEPROM", "Change External EEPROM Status",
+    {EEPROMMenu, &Declarations::HasEEPROM, "HasEEPROM", "Change External EEPROM Status",
      {"You are changing this file from EEPROM-YES (the controller HAS External EEPROM installed) to EEPROM-NO "
       "(the controller does NOT have external EEPROM).",
       "You are changing this file from EEPROM-NO (the controller does NOT have External EEPROM installed) to "
@@ -83,7 +82,7 @@ const OptionRow kOptionRows[] = {
      {"  This will block access to Macros 91 - 105", "  This will provide access to Macros 91 - 105"},
      {"CANCEL to cancel the change and leave the file as EEROM-YES",
       "CANCEL to cancel the change and leave the file as EEROM-NO"}},
-    {"mnuDVRWrite", "mnuDVRNoWrite", &Declarations::DVRWrite, "DVRWrite", nullptr, {}, {}, {}},
+    {DVRMenu, &Declarations::DVRWrite, "DVRWrite", nullptr, {}, {}, {}},
 };
 
 } // namespace
@@ -469,8 +468,8 @@ void PelixMain::chooseOption(Option option, bool yes)
     // The flag is set before the reload: the loader keeps an autopatch
     // option that is already on.
     flag = yes;
-    setMenuChecked(row.yesItem, yes);
-    setMenuChecked(row.noItem, !yes);
+    setMenuChecked(row.names.yesItem, yes);
+    setMenuChecked(row.names.noItem, !yes);
     WriteSetting("Version", row.key, yes ? "1" : "0", s.DatFilePath);
     fUnloadForms();
     FileLoad();
