@@ -219,7 +219,7 @@ void ConversionDialogue(ConverterState& state)
 
         // The chosen file is read once; its bytes become the copy.
         const std::optional<std::string> bytes = profile::readFileBytes(*chosen);
-        IniDocument file = IniDocument::parse(bytes.value_or(std::string()));
+        IniDocument file = IniDocument::parse(bytes ? std::string_view(*bytes) : std::string_view());
         if (AlreadyConverted(file)) {
             if (ask(ConverterTitle,
                     "This dat file has already been converted for use with Version 8.00. Please choose "
