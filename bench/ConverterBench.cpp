@@ -6,6 +6,7 @@
 // counter "ratio" is conversion time over plain time. The five-second pause
 // of the dialogue runs on a clock that does not wait.
 
+#include "BenchFiles.h"
 #include "converter/Converter.h"
 #include "platform/Platform.h"
 #include "platform/ProfileFiles.h"
@@ -63,11 +64,7 @@ struct Files {
 
     Files()
     {
-        std::string tmpl = (fs::temp_directory_path() / "pelix-convbench-XXXXXX").string();
-        std::vector<char> name(tmpl.begin(), tmpl.end());
-        name.push_back('\0');
-        if (!::mkdtemp(name.data())) std::abort();
-        folder = name.data();
+        folder = bench::makeTempFolder("pelix-convbench");
         auto bytes = profile::readFileBytes(PELIX_FULL_DAT);
         if (!bytes) std::abort();
         const size_t at = bytes->find("Converted=800");
@@ -76,13 +73,8 @@ struct Files {
         plain = folder + "/full.dat";
         profile::writeFileAtomically(plain, *bytes);
 
-        size_t keys = 0;
-        for (char c : *bytes) keys += c == '=';
-        std::string extra = "[Notes]\r\n";
-        for (size_t i = 0; i < keys * 10; ++i)
-            extra += "Unknown" + std::to_string(i) + "=kept by every conversion " + std::to_string(i) + "\r\n";
         padded = folder + "/padded.dat";
-        profile::writeFileAtomically(padded, *bytes + extra);
+        profile::writeFileAtomically(padded, bench::withTenfoldUnknownKeys(*bytes, "kept by every conversion"));
     }
     ~Files()
     {
