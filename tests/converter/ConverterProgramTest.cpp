@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -319,6 +321,34 @@ TEST_F(ConverterProgramTest, ACopyThatCannotBeWrittenIsReportedAndNothingIsWritt
         EXPECT_FALSE(tp.prompts.noticeVisible());
         tp.prompts.clearLog();
     }
+}
+
+TEST_F(ConverterProgramTest, AChosenFileThatCannotBeReadIsReported)
+{
+    const std::string chosen = dir.file("pipe.dat");
+    ASSERT_EQ(::mkfifo(chosen.c_str(), 0644), 0);  // reading it would wait for a writer for ever
+    const std::string copy = dir.file("pipe_converted.dat");
+    tp.prompts.expectOpenFile(chosen, kOpenTitle);
+    expectContinue(copy);
+    expectFailure(copy).containing("not a regular file");
+    tp.prompts.expectOpenFile(std::nullopt, kOpenTitle);
+    run();
+    EXPECT_FALSE(fs::exists(copy));
+}
+
+TEST_F(ConverterProgramTest, ATruncatedFileStillGetsEveryMacroKey)
+{
+    // Cut in the middle of a macro line, without a line end.
+    const std::string cut = fixture().substr(0, fixture().find("Macro(8)=") + 12);
+    const std::string chosen = dat("cut.dat", cut);
+    expectConversion(chosen, Answer::No);
+    run();
+    EXPECT_EQ(test::readFile(chosen), cut);
+    const std::string copy = test::readFile(dir.file("cut_converted.dat"));
+    EXPECT_NE(copy.find("Macro(7)= 13 331 331\r\nMacroCode(7)=4807\r\nMacro(8)=NON\r\nMacro(5)=\r\nMacro(9)=\r\n"), std::string::npos);
+    const IniDocument doc = IniDocument::parse(copy);
+    for (int n = 1; n <= 50; ++n) EXPECT_TRUE(doc.get("Macros", "ShortMacro(" + std::to_string(n) + ")")) << n;
+    EXPECT_EQ(doc.get("Version", "Converted"), "800");
 }
 
 TEST_F(ConverterProgramTest, CancelInTheOpenDialogEndsAtOnce)
