@@ -7,6 +7,7 @@
 #include "platform/ProfileFiles.h"
 #include "shell/ShellSettings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <limits>
@@ -138,7 +139,11 @@ bool WriteSetting(IniDocument& file, std::string_view section, std::string_view 
 
 std::string ConvertedCopyPath(const std::string& chosenPath)
 {
-    const size_t keep = chosenPath.size() >= 4 ? chosenPath.size() - 4 : 0;
+    // The cut stays within the file name, so that a short name without an
+    // extension never puts the copy into another folder.
+    const size_t slash = chosenPath.find_last_of('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t keep = std::max(chosenPath.size() >= 4 ? chosenPath.size() - 4 : 0, nameStart);
     return chosenPath.substr(0, keep) + "_converted" + ".dat";
 }
 

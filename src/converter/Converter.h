@@ -41,7 +41,8 @@ std::string ReadSetting(const IniDocument& file, std::string_view section, std::
 bool WriteSetting(IniDocument& file, std::string_view section, std::string_view key, std::string_view value);
 
 // The copy's path: the chosen path without its last four characters, then
-// "_converted" and ".dat" (club.dat -> club_converted.dat).
+// "_converted" and ".dat" (club.dat -> club_converted.dat), never cutting
+// into the folder ("/op/ab" -> "/op/_converted.dat").
 std::string ConvertedCopyPath(const std::string& chosenPath);
 
 // A number held as text, as the converter reads it: its leading numeric

@@ -62,6 +62,8 @@ TEST(ConverterRules, CopyPathAndVersionNumbers)
     EXPECT_EQ(ConvertedCopyPath("/home/op/club.dat"), "/home/op/club_converted.dat");
     EXPECT_EQ(ConvertedCopyPath("/home/op/club.bak"), "/home/op/club_converted.dat");
     EXPECT_EQ(ConvertedCopyPath("/home/op/club.data"), "/home/op/club._converted.dat");
+    EXPECT_EQ(ConvertedCopyPath("/home/op/clubhouse"), "/home/op/clubh_converted.dat");
+    EXPECT_EQ(ConvertedCopyPath("/home/op/ab"), "/home/op/_converted.dat");  // not /home/o_converted.dat
 
     const std::pair<const char*, const char*> numbers[] = {
         {"", "0"}, {"800", "800"}, {"0800", "800"}, {"800.0", "800"}, {" 800 ", "800"},

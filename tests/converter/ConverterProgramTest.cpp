@@ -2,7 +2,10 @@
 // with scripted boxes and the virtual clock.
 #include "converter/ui/ConverterProgram.h"
 
+#include "database/Loader.h"
+#include "database/Store.h"
 #include "platform/IniDocument.h"
+#include "shell/Startup.h"
 #include "shell/ui/Splash.h"
 #include "support/TestPlatform.h"
 
@@ -195,6 +198,25 @@ TEST_F(ConverterProgramTest, ConvertsTheMacrosOfACopyAndLeavesTheChosenFileAlone
     EXPECT_EQ(tp.clock.sleptMs, 5000);
     EXPECT_TRUE(noticeDuringPause);
     EXPECT_GE(tp.clock.pumps, 105);  // the notice is drawn while the keys are written
+}
+
+TEST_F(ConverterProgramTest, TheProgrammerLoadsTheCopyWithItsRenumberedMacros)
+{
+    const std::string chosen = dat("club.dat");
+    expectConversion(chosen, Answer::No);
+    run();
+
+    store() = Declarations{};
+    ProgramStartup();
+    store().DatFilePath = dir.file("club_converted.dat");
+    tp.prompts.setLenient(true, Answer::No);  // the load report question: the invalid "90 ABC"
+    FileLoad();
+    ASSERT_TRUE(store().FileLoaded);
+    EXPECT_EQ(store().Macro(1), "331 87 92");
+    EXPECT_EQ(store().Macro(7), "13 331 331");  // "013" would be refused as no function
+    EXPECT_EQ(store().ShortMacro(1), "108 114 116");
+    EXPECT_EQ(store().ExtendedMacro(1), "331");
+    store() = Declarations{};
 }
 
 TEST_F(ConverterProgramTest, AFileConvertedFor800IsRefusedOthersAreConverted)
