@@ -2,6 +2,7 @@
 // option on, every key present), and the same with ten times as many keys
 // that the program does not know. Both must grow linearly with the file.
 
+#include "BenchFiles.h"
 #include "database/Loader.h"
 #include "database/Store.h"
 #include "database/Writer.h"
@@ -42,11 +43,7 @@ struct Database {
 
     Database()
     {
-        std::string tmpl = (fs::temp_directory_path() / "pelix-dbbench-XXXXXX").string();
-        std::vector<char> name(tmpl.begin(), tmpl.end());
-        name.push_back('\0');
-        if (!::mkdtemp(name.data())) std::abort();
-        folder = name.data();
+        folder = bench::makeTempFolder("pelix-dbbench");
         desktop = new BenchDesktop(folder);
         platform().desktop = desktop;
         InitAllLookupTables();
@@ -58,13 +55,8 @@ struct Database {
         plain = folder + "/full.dat";
         profile::writeFileAtomically(plain, *bytes);
 
-        size_t keys = 0;
-        for (char c : *bytes) keys += c == '=';
-        std::string extra = "[Notes]\r\n";
-        for (size_t i = 0; i < keys * 10; ++i)
-            extra += "Unknown" + std::to_string(i) + "=kept by every save " + std::to_string(i) + "\r\n";
         padded = folder + "/padded.dat";
-        profile::writeFileAtomically(padded, *bytes + extra);
+        profile::writeFileAtomically(padded, bench::withTenfoldUnknownKeys(*bytes, "kept by every save"));
     }
 };
 

@@ -1,11 +1,20 @@
+// The converter: the splash window, then the conversion dialogue, which
+// ends the program.
+
+#include "converter/ui/ConverterProgram.h"
+#include "platform/PlatformQt.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("Ombrin");
-    w.show();
+    app.setApplicationName("Ombrin");
+    // The program ends when the dialogue ends, not when a dialog closes.
+    app.setQuitOnLastWindowClosed(false);
+    pelix::installQtPlatform();
+
+    pelix::converter::ConverterProgram program([] { QCoreApplication::quit(); });
+    program.start();
     return app.exec();
 }

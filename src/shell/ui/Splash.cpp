@@ -11,7 +11,17 @@
 
 namespace pelix {
 
+SplashTexts programmerSplashTexts()
+{
+    return {ProgramTitle, "Tarvok Programmer", "Version " + programVersionDotted() + "Beta", "XP/Vista/Win7/8/8.1/10"};
+}
+
 Splash::Splash(std::function<void()> showMain, QWidget* parent)
+    : Splash(programmerSplashTexts(), std::move(showMain), parent)
+{
+}
+
+Splash::Splash(const SplashTexts& texts, std::function<void()> showMain, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), showMain_(std::move(showMain))
 {
     setObjectName("Splash");
@@ -24,21 +34,22 @@ Splash::Splash(std::function<void()> showMain, QWidget* parent)
     frame->setLineWidth(2);
     outer->addWidget(frame);
     auto* row = new QHBoxLayout(frame);
-    auto* texts = new QVBoxLayout;
-    auto label = [this, texts](const char* name, const QString& text, int pointSize, bool bold) {
-        auto* l = new QLabel(text, this);
+    auto* labels = new QVBoxLayout;
+    auto label = [this, labels](const char* name, const std::string& text, int pointSize, bool bold) {
+        if (text.empty()) return;
+        auto* l = new QLabel(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), this);
         l->setObjectName(name);
         QFont f = l->font();
         f.setPointSize(pointSize);
         f.setBold(bold);
         l->setFont(f);
-        texts->addWidget(l);
+        labels->addWidget(l);
     };
-    label("lblProductName", QString::fromLatin1(ProgramTitle), 24, true);
-    label("lblProduct", "Tarvok Programmer", 14, true);
-    label("lblVersion", QString::fromStdString("Version " + programVersionDotted() + "Beta"), 11, false);
-    label("lblPlatform", "XP/Vista/Win7/8/8.1/10", 9, false);
-    row->addLayout(texts);
+    label("lblProductName", texts.productName, 24, true);
+    label("lblProduct", texts.product, 14, true);
+    label("lblVersion", texts.version, 11, false);
+    label("lblPlatform", texts.platform, 9, false);
+    row->addLayout(labels);
     auto* logo = new QLabel(this);
     logo->setObjectName("imgLogo");
     logo->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(96, 96));

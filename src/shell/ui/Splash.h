@@ -6,16 +6,28 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 class QTimer;
 
 namespace pelix {
+
+// The labels of a splash window; an empty label is left out.
+struct SplashTexts {
+    std::string productName;
+    std::string product;
+    std::string version;
+    std::string platform;
+};
+// The programmer's labels.
+SplashTexts programmerSplashTexts();
 
 class Splash : public QWidget {
     Q_OBJECT
 public:
     // showMain creates and shows the main window.
     explicit Splash(std::function<void()> showMain, QWidget* parent = nullptr);
+    Splash(const SplashTexts& texts, std::function<void()> showMain, QWidget* parent = nullptr);
 
     QTimer* timer() const { return timer_; }
 
