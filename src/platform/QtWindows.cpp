@@ -111,6 +111,8 @@ QWidget* showTextWindow(const QString& path)
         layout->addWidget(buttons);
         const QFontMetrics metrics(view->font());
         window->resize(metrics.horizontalAdvance(QLatin1Char('M')) * 90, metrics.lineSpacing() * 32);
+        // First shown over the middle of the main window.
+        if (owner) window->move(owner->frameGeometry().center() - window->rect().center());
     }
     view->setPlainText(readForDisplay(file));
     window->show();
