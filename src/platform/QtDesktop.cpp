@@ -11,14 +11,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <system_error>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace pelix {
 
@@ -35,27 +29,6 @@ QString fromBytes(const std::string& path)
     return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
 }
 
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Creates the folder and its parents with the user's default permissions
-// (the umask applies); gives the reason when that fails.
-QString makeFolder(const QString& folder)
-{
-    const QByteArray bytes = QFile::encodeName(folder);
-    struct stat st {};
-    if (::stat(bytes.constData(), &st) == 0) return S_ISDIR(st.st_mode) ? QString() : errnoText(ENOTDIR);
-    const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
-    if (slash > 0) {
-        QString parentProblem = makeFolder(folder.left(slash));
-        if (!parentProblem.isEmpty()) return parentProblem;
-    }
-    if (::mkdir(bytes.constData(), 0777) != 0 && errno != EEXIST) return errnoText(errno);
-    return {};
-}
-
 // Shows a file in the program's text window, or says why not on stderr
 // when there are no windows to show it in.
 void showInOwnWindow(const QString& file)
@@ -65,45 +38,16 @@ void showInOwnWindow(const QString& file)
 
 } // namespace
 
-QtDesktop::FolderChoice QtDesktop::chooseFolder(const QString& pelixHome, const QString& xdgDataHome,
-                                                const QString& home)
-{
-    FolderChoice c;
-    // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say.
-    if (!pelixHome.isEmpty())
-        c.folder = pelixHome;
-    else if (QDir::isAbsolutePath(xdgDataHome))
-        c.folder = xdgDataHome + QLatin1String("/pelix");
-    else
-        c.folder = home + QLatin1String("/.local/share/pelix");
-    c.folder = QDir::cleanPath(QDir(c.folder).absolutePath());
-    if (QString reason = makeFolder(c.folder); !reason.isEmpty()) {
-        c.problem = reason;
-        return c;
-    }
-    // access() also knows read-only mounts.
-    if (::access(QFile::encodeName(c.folder).constData(), W_OK | X_OK) != 0)
-        c.problem = errnoText(errno);
-    return c;
-}
-
-void QtDesktop::choose()
-{
-    if (choice_) return;
-    choice_ = chooseFolder(qEnvironmentVariable("PELIX_HOME"), qEnvironmentVariable("XDG_DATA_HOME"),
-                           QDir::homePath());
-}
-
 std::string QtDesktop::programFolder()
 {
-    choose();
-    return toBytes(choice_->folder);
+    if (!choice_) choice_ = chooseProgramFolder();
+    return choice_->folder;
 }
 
 std::string QtDesktop::programFolderProblem()
 {
-    choose();
-    return toBytes(choice_->problem);
+    if (!choice_) choice_ = chooseProgramFolder();
+    return choice_->problem;
 }
 
 std::string QtDesktop::shippedFile(const std::string& name)

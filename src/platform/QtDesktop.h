@@ -3,6 +3,7 @@
 // with the program, and opening files in the desktop's viewers.
 
 #include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
 
 #include <QString>
 
@@ -12,8 +13,7 @@ namespace pelix {
 
 class QtDesktop final : public Desktop {
 public:
-    // $PELIX_HOME when set, otherwise $XDG_DATA_HOME/pelix, otherwise
-    // ~/.local/share/pelix; created on first use. Chosen once.
+    // The per-user folder of chooseProgramFolder(), chosen once.
     std::string programFolder() override;
     std::string programFolderProblem() override;
     // Beside the executable, then in ../share/pelix from it.
@@ -28,24 +28,13 @@ public:
     // Ends the program at once; the code after the call never runs.
     [[noreturn]] void terminate(int code) override;
 
-    // The per-user folder for the given environment values (empty when
-    // unset) and home folder, created when missing; `problem` is the
-    // system's reason why it cannot be used, empty when it serves.
-    struct FolderChoice {
-        QString folder;
-        QString problem;
-    };
-    static FolderChoice chooseFolder(const QString& pelixHome, const QString& xdgDataHome, const QString& home);
-
     // The opener program; the desktop's own by default. Tests put a
     // program here that refuses or accepts every file.
     void setOpener(const QString& program) { opener_ = program; }
 
 private:
     bool openLocal(const std::string& path);
-    void choose();
-
-    std::optional<FolderChoice> choice_;
+    std::optional<ProgramFolderChoice> choice_;
     QString opener_;
 };
 

@@ -316,62 +316,25 @@ QStringList entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
-TEST(QtDesktop, ProgramFolderIsPerUserAndPelixHomeOverridesIt)
+TEST(QtDesktop, ProgramFolderFollowsTheEnvironmentAndNothingIsWrittenBesideTheExecutable)
 {
     TempDir home;
     const QString h = QString::fromStdString(home.path());
-    struct Case {
-        const char* what;
-        QString pelixHome, xdgDataHome, folder;
-    };
-    const Case cases[] = {
-        {"XDG_DATA_HOME unset", "", "", h + "/.local/share/pelix"},
-        {"XDG_DATA_HOME set", "", h + "/data", h + "/data/pelix"},
-        {"a relative XDG_DATA_HOME is ignored", "", "data", h + "/.local/share/pelix"},
-        {"PELIX_HOME wins", h + "/portable/", h + "/data", h + "/portable"},
-    };
-    for (const Case& c : cases) {
-        QtDesktop::FolderChoice choice = QtDesktop::chooseFolder(c.pelixHome, c.xdgDataHome, h);
-        EXPECT_EQ(choice.folder, c.folder) << c.what;
-        EXPECT_TRUE(choice.problem.isEmpty()) << c.what << ": " << choice.problem.toStdString();
-        EXPECT_TRUE(QFileInfo(c.folder).isDir()) << c.what;
-    }
-
-    // The installed seam reads the environment; what the program writes
-    // lands there and never beside the executable.
     FolderEnvironment env;
     qunsetenv("PELIX_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(h + "/xdg"));
     const QString exeFolder = QCoreApplication::applicationDirPath();
     const QStringList before = entries(exeFolder);
-    QtDesktop desktop;
-    EXPECT_EQ(QString::fromStdString(desktop.programFolder()), h + "/xdg/pelix");
-    EXPECT_EQ(desktop.programFolderProblem(), "");
-    QFile ini(QString::fromStdString(desktop.programFolder() + "/pelix.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.close();
-    EXPECT_TRUE(QFileInfo(h + "/xdg/pelix/pelix.ini").isFile());
-    EXPECT_EQ(entries(exeFolder), before);
-}
-
-TEST(QtDesktop, AnUnusableFolderIsNamedWithTheSystemsReason)
-{
-    TempDir home;
-    const QString h = QString::fromStdString(home.path());
-    home.write("file", "x");
-    QtDesktop::FolderChoice underFile = QtDesktop::chooseFolder(h + "/file/pelix", "", h);
-    EXPECT_EQ(underFile.folder, h + "/file/pelix");
-    EXPECT_EQ(underFile.problem.toStdString(), std::strerror(ENOTDIR));
-
-    if (::geteuid() != 0) {  // root writes everywhere
-        QDir().mkpath(h + "/locked");
-        QFile::setPermissions(h + "/locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        EXPECT_EQ(QtDesktop::chooseFolder(h + "/locked/pelix", "", h).problem.toStdString(), std::strerror(EACCES));
-        EXPECT_EQ(QtDesktop::chooseFolder(h + "/locked", "", h).problem.toStdString(), std::strerror(EACCES));
-        QFile::setPermissions(h + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        QtDesktop desktop;
+        EXPECT_EQ(QString::fromStdString(desktop.programFolder()), h + "/xdg/pelix");
+        EXPECT_EQ(desktop.programFolderProblem(), "");
+        QFile ini(QString::fromStdString(desktop.programFolder() + "/pelix.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     }
+    EXPECT_EQ(entries(exeFolder), before);
 
-    FolderEnvironment env;
+    home.write("file", "x");
     qputenv("PELIX_HOME", QFile::encodeName(h + "/file"));
     QtDesktop desktop;
     EXPECT_EQ(desktop.programFolder(), home.file("file"));

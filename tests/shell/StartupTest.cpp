@@ -107,7 +107,8 @@ TEST_F(ShellTest, GarbageGeometryFallsBackAndTheLoadSequenceStillRuns)
 
 TEST_F(ShellTest, AStoredPlaceOffEveryScreenIsBroughtBack)
 {
-    // Two screens: 1280 x 1024 at the left, 1024 x 768 to its right.
+    // Two screens: 1280 x 1024 at the left, 1024 x 768 to its right. The
+    // frame is taken as a title bar and a 4-pixel border.
     struct Case {
         const char* what;
         int left, top, width, height;  // stored, in pixels
@@ -115,11 +116,11 @@ TEST_F(ShellTest, AStoredPlaceOffEveryScreenIsBroughtBack)
         int shownHeight;  // 0: as stored
     };
     const Case cases[] = {
-        {"on the right screen, fitting", 1400, 100, 900, 400, {1400, 100}, 0},
-        {"on a third monitor, unplugged", 3000, 200, 900, 400, {2304 - 900, 200}, 0},
+        {"on the right screen, fitting", 1380, 100, 900, 400, {1380, 100}, 0},
+        {"on a third monitor, unplugged", 3000, 200, 900, 400, {2304 - 900 - 8, 200}, 0},
         {"above and left of everything", -2000, -500, 900, 400, {0, 0}, 0},
         {"below the left screen", 100, 5000, 900, 400, {100, -1}, 0},
-        {"too tall for the right screen", 1500, 50, 900, 3000, {1500 - 96, 0}, -1},
+        {"too tall for the right screen", 1500, 50, 900, 3000, {2304 - 900 - 8, 0}, -1},
     };
     for (const Case& c : cases) {
         auto twips = [](int px) { return std::to_string(px * 15); };
@@ -131,8 +132,12 @@ TEST_F(ShellTest, AStoredPlaceOffEveryScreenIsBroughtBack)
         for (const QScreen* screen : QGuiApplication::screens()) inside = inside || screen->availableGeometry().contains(frame);
         EXPECT_TRUE(inside) << c.what;
         EXPECT_EQ(w->width(), c.width) << c.what;
-        if (c.pos.y() >= 0) EXPECT_EQ(w->pos(), c.pos) << c.what;
-        if (c.shownHeight == 0) EXPECT_EQ(w->height(), c.height) << c.what;
+        if (c.pos.y() >= 0) {
+            EXPECT_EQ(w->pos(), c.pos) << c.what;
+        }
+        if (c.shownHeight == 0) {
+            EXPECT_EQ(w->height(), c.height) << c.what;
+        }
         w.reset();
     }
 }

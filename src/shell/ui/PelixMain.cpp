@@ -99,6 +99,7 @@ constexpr int kDesignWidth = 12960;   // twips
 constexpr int kDesignHeight = 6225;
 constexpr double kTabPointSize = 9.0;
 constexpr double kMinTabPointSize = 7.5;
+constexpr int kFrameBorder = 4;  // pixels, a window manager's frame at the sides and bottom
 
 
 // Every tab is as wide as the wider of its two looks, selected (bold
@@ -544,16 +545,17 @@ void PelixMain::applyStoredGeometry()
     const int height = pixels(g.height, kDesignHeight, 150, 10000);
     // The window stays on a screen that is there now, wholly visible where
     // it fits: a stored place may lie on a monitor since unplugged. The
-    // frame is not known before the window is shown; its title bar is
-    // allowed for.
+    // frame is not known before the window is shown; a title bar and a
+    // thin border are allowed for.
     std::vector<ScreenRect> screens;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect a = screen->availableGeometry();
         screens.push_back({a.x(), a.y(), a.width(), a.height()});
     }
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int border = kFrameBorder;
     const bool placed = g.top && g.left;
-    ScreenRect frame{0, 0, width, height + titleBar};
+    ScreenRect frame{0, 0, width + 2 * border, height + titleBar + border};
     if (placed) {
         frame.x = pixels(g.left, 0, -10000, 10000);
         frame.y = pixels(g.top, 0, -10000, 10000);
@@ -563,7 +565,7 @@ void PelixMain::applyStoredGeometry()
         frame.y = primary->availableGeometry().y();
     }
     frame = keepOnScreen(frame, screens);
-    resize(frame.width, std::max(1, frame.height - titleBar));
+    resize(frame.width - 2 * border, std::max(1, frame.height - titleBar - border));
     if (placed) move(frame.x, frame.y);
     switch (g.state.value_or(0)) {
     case 1: setWindowState(Qt::WindowMinimized); break;
