@@ -51,7 +51,7 @@ TEST(ProgramFolder, CreatedWithTheUsersDefaultPermissions)
     EXPECT_EQ(st.st_mode & 0777, 0755u);
 }
 
-TEST(ProgramFolder, AnUnusableFolderGivesTheSystemsReason)
+TEST(ProgramFolder, AFileInThePathGivesTheSystemsReason)
 {
     TempDir home;
     home.write("file", "x");
@@ -59,8 +59,12 @@ TEST(ProgramFolder, AnUnusableFolderGivesTheSystemsReason)
     EXPECT_EQ(underFile.folder, home.file("file") + "/pelix");
     EXPECT_EQ(underFile.problem, std::strerror(ENOTDIR));
     EXPECT_EQ(chooseProgramFolder(home.file("file"), "", home.path()).problem, std::strerror(ENOTDIR));
+}
 
+TEST(ProgramFolder, AFolderWithoutTheRightToWriteGivesTheSystemsReason)
+{
     if (::geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
+    TempDir home;
     const std::string locked = home.file("locked");
     fs::create_directory(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
