@@ -1,9 +1,11 @@
 #include "platform/Platform.h"
 
+#include "platform/ProgramFolder.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace pelix {
@@ -54,15 +56,20 @@ public:
 
 class HeadlessDesktop final : public Desktop {
 public:
-    std::string programFolder() override
-    {
-        std::error_code ec;
-        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        return ec ? std::string(".") : exe.parent_path().string();
-    }
+    // The same per-user folder as the programs use.
+    std::string programFolder() override { return choice().folder; }
+    std::string programFolderProblem() override { return choice().problem; }
     bool openTextFile(const std::string&) override { return false; }
     bool openHelp(const std::string&) override { return false; }
     void terminate(int code) override { std::exit(code); }
+
+private:
+    const ProgramFolderChoice& choice()
+    {
+        if (!choice_) choice_ = chooseProgramFolder();
+        return *choice_;
+    }
+    std::optional<ProgramFolderChoice> choice_;
 };
 
 class SilentSound final : public Sound {

@@ -74,11 +74,22 @@ public:
 class Desktop {
 public:
     virtual ~Desktop() = default;
-    // The program's folder, with no trailing slash.
+    // The program's folder, with no trailing slash: the per-user folder
+    // where the program keeps what it writes (pelix.ini, error.log, memory
+    // images, downloaded databases), never the executable's folder.
     virtual std::string programFolder() = 0;
-    // Open a text file in the desktop's text editor; does not wait.
+    // Why the program's folder cannot be used (it cannot be created or
+    // written to), in words for the user; empty when it serves.
+    virtual std::string programFolderProblem() { return {}; }
+    // The full path of a file that ships with the program (the help file),
+    // looked up beside the executable and in the installed share folder;
+    // empty when it is in neither (or the desktop ships nothing).
+    virtual std::string shippedFile(const std::string& /*name*/) { return {}; }
+    // Open a text file in the desktop's text editor; does not wait. Where
+    // the desktop has no editor for it, the file is shown in the program's
+    // own read-only text window. False only when there is no such file.
     virtual bool openTextFile(const std::string& path) = 0;
-    // Show the help file in its viewer; does not wait.
+    // Show the help file in its viewer, as openTextFile does.
     virtual bool openHelp(const std::string& path) = 0;
     // End the program at once (after a fatal error).
     virtual void terminate(int code) = 0;

@@ -1,5 +1,7 @@
 #include "platform/QtPrompts.h"
 
+#include "platform/QtWindows.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -19,9 +21,12 @@ namespace pelix {
 
 namespace {
 
-QWidget* dialogParent()
+// Every box belongs to the program's window in front, also just after
+// another dialog has closed and no window is active yet; never to the
+// notice window, which goes away by itself.
+QWidget* dialogParent(const QDialog* notice)
 {
-    return QApplication::activeWindow();
+    return topmostWindow(notice);
 }
 
 QMessageBox::StandardButton standardButton(Answer a)
@@ -151,7 +156,7 @@ Answer QtPrompts::messageBox(const MessageBoxSpec& request)
         size_t d = static_cast<size_t>(request.defaultButton);
         return answers[d < answers.size() ? d : 0];
     }
-    std::unique_ptr<QMessageBox> box(buildMessageBox(request, dialogParent()));
+    std::unique_ptr<QMessageBox> box(buildMessageBox(request, dialogParent(notice_)));
     box->exec();
     return answerOf(box.get());
 }
@@ -160,7 +165,7 @@ std::optional<std::string> QtPrompts::inputBox(const std::string& title, const s
                                                const std::string& defaultText)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return std::nullopt;
-    QInputDialog dialog(dialogParent());
+    QInputDialog dialog(dialogParent(notice_));
     dialog.setWindowTitle(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
     dialog.setLabelText(displayText(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -198,7 +203,7 @@ QString QtPrompts::convertFilter(const std::string& filter)
 std::optional<std::string> QtPrompts::openFile(const FileDialogSpec& dialog)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return std::nullopt;
-    return pathResult(QFileDialog::getOpenFileName(dialogParent(), QString::fromLatin1(dialog.title.c_str()),
+    return pathResult(QFileDialog::getOpenFileName(dialogParent(notice_), QString::fromLatin1(dialog.title.c_str()),
                                                    startPath(dialog), convertFilter(dialog.filter)));
 }
 
@@ -206,7 +211,7 @@ std::optional<std::string> QtPrompts::saveFile(const FileDialogSpec& dialog)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return std::nullopt;
     // The callers ask about an existing file themselves, in their own words.
-    return pathResult(QFileDialog::getSaveFileName(dialogParent(), QString::fromLatin1(dialog.title.c_str()),
+    return pathResult(QFileDialog::getSaveFileName(dialogParent(notice_), QString::fromLatin1(dialog.title.c_str()),
                                                    startPath(dialog), convertFilter(dialog.filter), nullptr,
                                                    QFileDialog::DontConfirmOverwrite));
 }

@@ -8,21 +8,28 @@
 #include "platform/QtSound.h"
 #include "support/TestPlatform.h"
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -153,6 +160,65 @@ TEST(QtPrompts, MessageBoxReturnsTheButtonPressed)
     EXPECT_EQ(seenTitle, QString::fromLatin1("Upload \xE9"));
 }
 
+// The window each box of `prompts` is shown on, answering it at once.
+QWidget* parentOfNextBox(QtPrompts& prompts, bool inputBox)
+{
+    QWidget* parent = reinterpret_cast<QWidget*>(1);
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box);
+        parent = box->parentWidget();
+        if (auto* d = qobject_cast<QDialog*>(box)) d->done(QDialog::Rejected);
+    });
+    if (inputBox)
+        prompts.inputBox("Enter Firmware Version", "Version", "");
+    else
+        prompts.messageBox({"VERSION DIFFERENCE", "second", Buttons::OK, Icon::Exclamation, 0});
+    return parent;
+}
+
+TEST(QtPrompts, ABoxThatFollowsAnotherBelongsToTheWindowInFront)
+{
+    QtPrompts prompts;
+    QMainWindow main;
+    main.setObjectName("main");
+    main.show();
+    QDialog closed(&main);  // a dialog that has just closed
+    closed.show();
+    closed.hide();
+    for (bool input : {false, true}) {
+        // No window is active just after a dialog closed.
+        QApplication::setActiveWindow(nullptr);
+        EXPECT_EQ(parentOfNextBox(prompts, input), &main) << input;
+    }
+    // A dialog in front of the main window, with the notice window up too.
+    QDialog front(&main);
+    front.show();
+    prompts.showNotice("Please Wait", "Loading");
+    for (bool input : {false, true}) {
+        QApplication::setActiveWindow(nullptr);
+        EXPECT_EQ(parentOfNextBox(prompts, input), &front) << input;
+    }
+    prompts.hideNotice();
+    // The first box of a pair is on the window in front; so is the second.
+    QApplication::setActiveWindow(nullptr);
+    QWidget* first = nullptr;
+    QWidget* second = nullptr;
+    QTimer::singleShot(0, [&] {
+        first = QApplication::activeModalWidget()->parentWidget();
+        QTimer::singleShot(0, [&] {
+            second = QApplication::activeModalWidget()->parentWidget();
+            static_cast<QDialog*>(QApplication::activeModalWidget())->done(0);
+        });
+        static_cast<QDialog*>(QApplication::activeModalWidget())->done(0);
+    });
+    prompts.messageBox({"VERSION DIFFERENCE", "first", Buttons::OK, Icon::Exclamation, 0});
+    QApplication::setActiveWindow(nullptr);
+    prompts.messageBox({"VERSION DIFFERENCE", "second", Buttons::OK, Icon::Exclamation, 0});
+    EXPECT_EQ(first, &front);
+    EXPECT_EQ(second, &front);
+}
+
 TEST(QtPrompts, InputBoxGivesTheTextOrNothing)
 {
     QtPrompts prompts;
@@ -220,26 +286,122 @@ TEST(QtClock, SleepWaitsAndKeepsTimersRunning)
 
 // ---- Desktop --------------------------------------------------------------
 
-TEST(QtDesktop, ProgramFolderIsTheExecutablesWhenWritable)
-{
-    QtDesktop desktop;
-    std::string folder = desktop.programFolder();
-    EXPECT_EQ(QString::fromStdString(folder), QDir::cleanPath(QCoreApplication::applicationDirPath()));
-    EXPECT_NE(folder.back(), '/');
+// The environment variables of the program folder, set for one test and
+// put back after it.
+class FolderEnvironment {
+public:
+    FolderEnvironment()
+    {
+        for (const char* name : kNames)
+            if (qEnvironmentVariableIsSet(name)) saved_[name] = qgetenv(name);
+    }
+    ~FolderEnvironment()
+    {
+        for (const char* name : kNames) {
+            auto it = saved_.find(name);
+            if (it == saved_.end())
+                qunsetenv(name);
+            else
+                qputenv(name, it->second);
+        }
+    }
+    static constexpr const char* kNames[] = {"PELIX_HOME", "XDG_DATA_HOME", "HOME"};
 
-    TempDir config;
-    QString base = QString::fromStdString(config.path());
-    EXPECT_EQ(QtDesktop::chooseFolder("/no/such/folder", base), base + "/pelix");
-    EXPECT_TRUE(QFileInfo(base + "/pelix").isDir());
-    config.write("file", "x");
-    EXPECT_EQ(QtDesktop::chooseFolder("/no/such/folder", base + "/file"), QString());
+private:
+    std::map<std::string, QByteArray> saved_;
+};
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
-TEST(QtDesktop, MissingFilesAreNotOpened)
+TEST(QtDesktop, ProgramFolderFollowsTheEnvironmentAndNothingIsWrittenBesideTheExecutable)
+{
+    TempDir home;
+    const QString h = QString::fromStdString(home.path());
+    FolderEnvironment env;
+    qunsetenv("PELIX_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(h + "/xdg"));
+    const QString exeFolder = QCoreApplication::applicationDirPath();
+    const QStringList before = entries(exeFolder);
+    {
+        QtDesktop desktop;
+        EXPECT_EQ(QString::fromStdString(desktop.programFolder()), h + "/xdg/pelix");
+        EXPECT_EQ(desktop.programFolderProblem(), "");
+        QFile ini(QString::fromStdString(desktop.programFolder() + "/pelix.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(entries(exeFolder), before);
+
+    home.write("file", "x");
+    qputenv("PELIX_HOME", QFile::encodeName(h + "/file"));
+    QtDesktop desktop;
+    EXPECT_EQ(desktop.programFolder(), home.file("file"));
+    EXPECT_EQ(desktop.programFolderProblem(), std::strerror(ENOTDIR));
+}
+
+TEST(QtDesktop, ShippedFilesAreFoundBesideTheExecutable)
 {
     QtDesktop desktop;
-    EXPECT_FALSE(desktop.openTextFile("/no/such/error.log"));
-    EXPECT_FALSE(desktop.openHelp(""));
+    const QString exe = QCoreApplication::applicationFilePath();
+    const std::string name = QFileInfo(exe).fileName().toStdString();
+    EXPECT_EQ(QString::fromStdString(desktop.shippedFile(name)), QDir::cleanPath(exe));
+    EXPECT_EQ(desktop.shippedFile("no-such-help-file.chm"), "");
+}
+
+// Waits (real time, the opener is a real process) until a text window for
+// the path shows, or a second has passed.
+QWidget* waitForTextWindow(const QString& path, int ms = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "PelixTextWindow" && w->windowTitle() == path && w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+TEST(QtDesktop, AFileTheDesktopCannotOpenShowsInTheProgramsOwnWindow)
+{
+    TempDir dir;
+    const std::string log = dir.write("error.log", "Load of file: x.dat\r\n******\r\nHang \xB0 time\r\n");
+    const QString path = QString::fromStdString(log);
+    QtDesktop desktop;
+    EXPECT_FALSE(desktop.openTextFile(dir.file("missing.log")));
+
+    // An opener that exits at once with success: nothing of ours shows.
+    desktop.setOpener("/bin/true");
+    EXPECT_TRUE(desktop.openTextFile(log));
+    EXPECT_EQ(waitForTextWindow(path, 500), nullptr);
+
+    // One that finds no program for the file, and one that is not there.
+    for (const char* opener : {"/bin/false", "/no/such/opener"}) {
+        desktop.setOpener(opener);
+        EXPECT_TRUE(desktop.openTextFile(log)) << opener;
+        QWidget* window = waitForTextWindow(path);
+        ASSERT_TRUE(window) << opener;
+        auto* view = window->findChild<QPlainTextEdit*>("TextView");
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->isReadOnly());
+        EXPECT_TRUE(view->font().fixedPitch());  // as asked: this machine may have no such font
+        EXPECT_EQ(view->toPlainText(), QString::fromLatin1("Load of file: x.dat\n******\nHang \xB0 time\n"));
+        EXPECT_FALSE(window->isModal());
+        // Opened again, the same window is filled anew and comes to the front.
+        view->clear();
+        desktop.setOpener("/bin/false");
+        desktop.openHelp(log);
+        QElapsedTimer timer;
+        timer.start();
+        while (view->toPlainText().isEmpty() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(view->toPlainText().isEmpty());
+        EXPECT_EQ(waitForTextWindow(path), window);
+        window->findChild<QDialogButtonBox*>("TextWindowButtons")->button(QDialogButtonBox::Close)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(waitForTextWindow(path, 200), nullptr);
+    }
 }
 
 // ---- Sound ----------------------------------------------------------------

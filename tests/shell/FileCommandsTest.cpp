@@ -9,6 +9,11 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+#include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
+
 namespace pelix::test {
 
 namespace {
@@ -88,6 +93,55 @@ TEST_F(ShellTest, OpenCancelledOrMissingChangesNothing)
     EXPECT_EQ(store().DatFilePath, path);
     EXPECT_TRUE(store().FileLoaded);
     EXPECT_EQ(w->recentFiles().size(), 1);
+}
+
+TEST_F(ShellTest, AFolderOrAPipeIsNotADatabaseFile)
+{
+    start();
+    const std::string a = dat("a.dat"), b = dat("b.dat");
+    open(a);
+    open(b);
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    };
+    int beeps = 0;
+    for (const Case& c : cases) {
+        const std::string special = tp.desktop.folder.file(std::string(c.what) + ".dat");
+        c.make(special);
+        const std::string text = "This is not a database file (it is a folder or a special file)\r\n\r\n" + special;
+        tp.prompts.expect("File Open Error").withText(text).withIcon(Icon::Exclamation);
+        open(special);
+        EXPECT_EQ(tp.prompts.beeps(), ++beeps) << c.what;
+        EXPECT_EQ(store().DatFilePath, b) << c.what;
+
+        // A listed file that has since become one: reopening it says so too.
+        std::filesystem::remove(a);
+        c.make(a);
+        tp.prompts.expect("File Open Error").withText("This is not a database file (it is a folder or a special file)\r\n\r\n" + a);
+        act("mnuFilesList(2)")->trigger();
+        EXPECT_EQ(tp.prompts.beeps(), ++beeps) << c.what;
+        EXPECT_EQ(store().DatFilePath, b) << c.what;
+        EXPECT_TRUE(store().FileLoaded) << c.what;
+        std::filesystem::remove(a);
+    }
+}
+
+TEST_F(ShellTest, AnUnusableProgramFolderIsReportedAtStartUp)
+{
+    tp.desktop.folderProblem = "Read-only file system";
+    tp.prompts.expect("Pelix Folder Error")
+        .containing("\r\n\r\n" + tp.desktop.folder.path() + "\r\n\r\nReason: Read-only file system\r\n")
+        .containing("PELIX_HOME")
+        .withIcon(Icon::Critical);
+    start();
+    // The start goes on: the window opens in its usual state.
+    EXPECT_EQ(store().TimersEditState, -1);
+    EXPECT_TRUE(store().DataSaved);
 }
 
 TEST_F(ShellTest, GuardRefusesTabChangeAndFileCommandsWhileEditsArePending)
@@ -283,21 +337,21 @@ TEST_F(ShellTest, RecentFilesOrderReopenAndPelixIniAtExit)
     EXPECT_EQ(store().DatFilePath, files[10]);
     EXPECT_EQ(w->recentFiles().entries(), full);
 
-    w->resize(700, 350);
+    w->resize(900, 350);
     w->move(40, 20);
     act("mnuFileExit")->trigger();
     EXPECT_TRUE(w->programEnded());
     EXPECT_FALSE(w->isVisible());
     for (int i = 1; i <= 10; ++i)
         EXPECT_EQ(iniValue("Main", "LastTarvokFile(" + std::to_string(i) + ")"), w->recentFiles().entry(i)) << i;
-    EXPECT_EQ(iniValue("Main", "Window Width"), "10500");
+    EXPECT_EQ(iniValue("Main", "Window Width"), "13500");
     EXPECT_EQ(iniValue("Main", "Window Height"), "5250");
     EXPECT_EQ(iniValue("Main", "Window State"), "0");
     // The next start reads the list back in its order, without the file that has gone.
     w.reset();
     start();
     EXPECT_EQ(w->recentFiles().entries(), std::vector<std::string>(full.begin() + 1, full.end()));
-    EXPECT_EQ(w->size(), QSize(700, 350));
+    EXPECT_EQ(w->size(), QSize(900, 350));
     EXPECT_EQ(w->pos(), QPoint(40, 20));
 }
 

@@ -10,9 +10,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTabBar>
 #include <QTimer>
@@ -60,14 +64,14 @@ TEST_F(ShellTest, StartUpReadsRecentFilesGeometryAndLinkSettings)
     std::string gone = tp.desktop.folder.file("gone.dat");
     writeIni("[Main]\r\nLastTarvokFile(1)=" + a + "\r\nLastTarvokFile(2)=" + gone + "\r\nLastTarvokFile(3)=" + b +
              "\r\nLastTarvokFile(4)=" + a + "\r\nLastTarvokFile(5)=" + c +
-             "\r\nWindow Width=9000\r\nWindow Height=4500\r\nWindow Top=1500\r\nWindow Left=3000\r\nWindow State=0\r\n"
+             "\r\nWindow Width=13500\r\nWindow Height=4500\r\nWindow Top=1500\r\nWindow Left=3000\r\nWindow State=0\r\n"
              "DTMFDelay=80.5\r\nTxTemp=-300\r\nWhichSend=2\r\nComPort=3\r\nDTMFComPort=9\r\nSerialDelay=abc\r\n");
     start();
     // Each file once, at the place of its lower-numbered key; missing files dropped.
     EXPECT_EQ(w->recentFiles().entries(), (std::vector<std::string>{a, b, c}));
     EXPECT_TRUE(act("mnuFilesList(0)")->isVisible());
     EXPECT_EQ(act("mnuFilesList(2)")->text().toStdString(), b);
-    EXPECT_EQ(w->size(), QSize(600, 300));
+    EXPECT_EQ(w->size(), QSize(900, 300));
     EXPECT_EQ(w->pos(), QPoint(200, 100));
 
     const Declarations& s = store();
@@ -92,11 +96,76 @@ TEST_F(ShellTest, GarbageGeometryFallsBackAndTheLoadSequenceStillRuns)
     start();
     EXPECT_GE(w->width(), 864);
     EXPECT_GE(w->tabStrip()->width(), w->tabStrip()->sizeHint().width());
-    EXPECT_EQ(w->height(), 10000);
+    // Far too tall for the screen: as tall as it fits.
+    EXPECT_GT(w->height(), 900);
+    EXPECT_LT(w->height(), 1024);
     EXPECT_EQ(w->windowState(), Qt::WindowNoState);
     EXPECT_EQ(store().ComPort, 32767);
     EXPECT_EQ(store().TimersEditState, -1);
     EXPECT_FALSE(w->tabStrip()->isEnabled());
+}
+
+TEST_F(ShellTest, AStoredPlaceOffEveryScreenIsBroughtBack)
+{
+    // Two screens: 1280 x 1024 at the left, 1024 x 768 to its right. The
+    // frame is taken as a title bar and a 4-pixel border.
+    struct Case {
+        const char* what;
+        int left, top, width, height;  // stored, in pixels
+        QPoint pos;
+        int shownHeight;  // 0: as stored
+    };
+    const Case cases[] = {
+        {"on the right screen, fitting", 1380, 100, 900, 400, {1380, 100}, 0},
+        {"on a third monitor, unplugged", 3000, 200, 900, 400, {2304 - 900 - 8, 200}, 0},
+        {"above and left of everything", -2000, -500, 900, 400, {0, 0}, 0},
+        {"below the left screen", 100, 5000, 900, 400, {100, -1}, 0},
+        {"too tall for the right screen", 1500, 50, 900, 3000, {2304 - 900 - 8, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        auto twips = [](int px) { return std::to_string(px * 15); };
+        writeIni("[Main]\r\nWindow Width=" + twips(c.width) + "\r\nWindow Height=" + twips(c.height) +
+                 "\r\nWindow Top=" + twips(c.top) + "\r\nWindow Left=" + twips(c.left) + "\r\nWindow State=0\r\n");
+        start();
+        const QRect frame(w->pos(), QSize(w->width(), w->height() + w->style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+        bool inside = false;
+        for (const QScreen* screen : QGuiApplication::screens()) inside = inside || screen->availableGeometry().contains(frame);
+        EXPECT_TRUE(inside) << c.what;
+        EXPECT_EQ(w->width(), c.width) << c.what;
+        if (c.pos.y() >= 0) {
+            EXPECT_EQ(w->pos(), c.pos) << c.what;
+        }
+        if (c.shownHeight == 0) {
+            EXPECT_EQ(w->height(), c.height) << c.what;
+        }
+        w.reset();
+    }
+}
+
+TEST_F(ShellTest, EveryTabStaysVisibleInOneRowWhicheverIsSelected)
+{
+    start();
+    w->tabStrip()->setEnabled(true);
+    w->show();
+    QTabBar* tabs = w->tabStrip();
+    const int rowEnd = tabs->tabRect(10).right();
+    for (int width : {864, 1200}) {
+        w->resize(width, 415);
+        QCoreApplication::processEvents();
+        for (int selected = 0; selected < PelixMain::TabCount; ++selected) {
+            tabs->setCurrentIndex(selected);
+            QCoreApplication::processEvents();
+            // The whole row inside the strip, the strip inside the window.
+            EXPECT_TRUE(tabs->isVisible());
+            const QRect bar = tabs->rect();
+            const QRect inWindow(tabs->mapTo(w.get(), QPoint(0, 0)), tabs->size());
+            EXPECT_TRUE(w->rect().contains(inWindow)) << width << " tab " << selected;
+            for (int i = 0; i < PelixMain::TabCount; ++i)
+                EXPECT_TRUE(bar.contains(tabs->tabRect(i))) << width << " tab " << selected << ": " << i;
+            // Selecting a tab (bold caption) never widens the row.
+            EXPECT_EQ(tabs->tabRect(10).right(), rowEnd) << width << " tab " << selected;
+        }
+    }
 }
 
 TEST_F(ShellTest, MenuTreeCarriesTheSystemsNamesAndCaptions)

@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Two screens side by side, as a desk with a second monitor has them.
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" PELIX_FIXTURES "/screens.json", 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

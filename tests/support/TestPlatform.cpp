@@ -77,6 +77,13 @@ void VirtualClock::pump()
     checkRunaway();
 }
 
+std::string FakeDesktop::shippedFile(const std::string& name)
+{
+    std::error_code ec;
+    const std::string path = folder.file(name);
+    return std::filesystem::is_regular_file(path, ec) ? path : std::string();
+}
+
 void FakeDesktop::terminate(int code)
 {
     terminateCodes.push_back(code);

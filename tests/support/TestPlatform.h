@@ -98,11 +98,15 @@ class FakeDesktop final : public Desktop {
 public:
     // The program folder is a fresh temporary folder.
     std::string programFolder() override { return folder.path(); }
+    std::string programFolderProblem() override { return folderProblem; }
+    // Shipped files are looked up in the program folder.
+    std::string shippedFile(const std::string& name) override;
     bool openTextFile(const std::string& path) override { openedTextFiles.push_back(path); return openResult; }
     bool openHelp(const std::string& path) override { openedHelpFiles.push_back(path); return openResult; }
     [[noreturn]] void terminate(int code) override;
 
     TempDir folder;
+    std::string folderProblem;
     bool openResult = true;
     std::vector<std::string> openedTextFiles;
     std::vector<std::string> openedHelpFiles;

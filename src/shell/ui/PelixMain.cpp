@@ -5,14 +5,17 @@
 #include "database/Store.h"
 #include "shell/ShellSettings.h"
 #include "shell/Startup.h"
+#include "shell/WindowPlacement.h"
 #include "shell/ui/MainHelpers.h"
 #include "shell/ui/ShellRegistry.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 #include <filesystem>
 
 namespace pelix {
@@ -93,7 +97,50 @@ const char* const kCommandItems[] = {"mnuTarvokUpload", "mnuTarvokDownload", "mn
 constexpr double kTwipsPerPixel = 15.0;
 constexpr int kDesignWidth = 12960;   // twips
 constexpr int kDesignHeight = 6225;
+constexpr double kTabPointSize = 9.0;
+constexpr double kMinTabPointSize = 7.5;
+constexpr int kFrameBorder = 4;  // pixels, a window manager's frame at the sides and bottom
 
+
+// Every tab is as wide as the wider of its two looks, selected (bold
+// caption) and not, so that selecting a tab never widens the row: the
+// eleven tabs keep one row of one width whichever is selected.
+class TabStrip final : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+    // Measures every tab in both looks; run again after a change of font.
+    void measure()
+    {
+        const int current = currentIndex();
+        const bool blocked = blockSignals(true);
+        measuring_ = true;
+        widths_.assign(static_cast<size_t>(count()), 0);
+        for (int selected = 0; selected < count(); ++selected) {
+            setCurrentIndex(selected);
+            for (int i = 0; i < count(); ++i)
+                widths_[static_cast<size_t>(i)] = std::max(widths_[static_cast<size_t>(i)], tabSizeHint(i).width());
+        }
+        setCurrentIndex(current);
+        measuring_ = false;
+        blockSignals(blocked);
+        // Lays the tabs out anew with the measured widths.
+        setIconSize(iconSize());
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        if (!measuring_ && index >= 0 && index < static_cast<int>(widths_.size()))
+            size.setWidth(std::max(size.width(), widths_[static_cast<size_t>(index)]));
+        return size;
+    }
+
+private:
+    std::vector<int> widths_;
+    bool measuring_ = false;
+};
 
 int pixels(std::optional<double> twips, int fallbackTwips, int lo, int hi)
 {
@@ -306,13 +353,20 @@ void PelixMain::buildTabStrip()
     box->setPalette(pal);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(0, 0, 0, 0);
-    tabs_ = new QTabBar(box);
+    tabs_ = new TabStrip(box);
     tabs_->setObjectName("SSTabEx2");
     tabs_->setExpanding(false);
-    tabs_->setFont(QFont("Tahoma", 9));
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
+    QFont tabFont;
+    // Tahoma where it is installed; otherwise a narrow face of the common
+    // Linux fonts before the default one.
+    tabFont.setFamilies({"Tahoma", "DejaVu Sans Condensed", "Liberation Sans Narrow", "Nimbus Sans Narrow"});
+    tabFont.setPointSizeF(kTabPointSize);
+    tabs_->setFont(tabFont);
     // Light grey tabs; the selected one blue with white bold text; greyed
     // out while no configuration is loaded.
-    tabs_->setStyleSheet("QTabBar::tab { background: #C0C0C0; color: black; padding: 3px 8px; }"
+    tabs_->setStyleSheet("QTabBar::tab { background: #C0C0C0; color: black; padding: 3px 6px; }"
                          "QTabBar::tab:selected { background: #0000FF; color: white; font-weight: bold; }"
                          "QTabBar::tab:disabled { color: #808080; }"
                          "QTabBar::tab:selected:disabled { background: #A0A0A0; color: #E0E0E0; }");
@@ -322,6 +376,7 @@ void PelixMain::buildTabStrip()
     }
     boxLayout->addWidget(tabs_);
     toolbar2_->addWidget(box);
+    fitTabRow();
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName("EditorPages");
@@ -337,6 +392,37 @@ void PelixMain::buildTabStrip()
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
         if (!settingTab_) run("SSTabEx2_Click", [this, index] { onTabChanged(index); });
     });
+}
+
+void PelixMain::fitTabRow()
+{
+    // The eleven tabs fit one row at the window's design width. Fonts wider
+    // than Tahoma make the row longer: the captions then take a smaller
+    // size, down to a size that stays readable; below that the window is
+    // made wider instead (see applyStoredGeometry). Measured as shown: the
+    // style sheet applies once polished, and the bars holding the row take
+    // its new size at once rather than at the next turn of the event loop.
+    ensurePolished();
+    auto* strip = static_cast<TabStrip*>(tabs_);
+    auto refreshBars = [this] {
+        for (QWidget* w = tabs_->parentWidget(); w && w != this; w = w->parentWidget())
+            if (QLayout* l = w->layout()) {
+                l->invalidate();
+                l->activate();
+            }
+    };
+    strip->measure();
+    refreshBars();
+    const int room = static_cast<int>(kDesignWidth / kTwipsPerPixel) -
+                     (toolbar2_->sizeHint().width() - tabs_->sizeHint().width()) - 8;
+    QFont f = tabs_->font();
+    for (double size = kTabPointSize - 0.5; size >= kMinTabPointSize && tabs_->sizeHint().width() > room;
+         size -= 0.5) {
+        f.setPointSizeF(size);
+        tabs_->setFont(f);
+        strip->measure();
+    }
+    refreshBars();
 }
 
 // Only errors of the program are caught here; the end of the program
@@ -412,6 +498,7 @@ void PelixMain::loadSequence()
     // buildTabStrip), so a failure below leaves them so.
     try {
         ProgramStartup();
+        reportProgramFolderProblem();
         action("mnuFilesList(0)")->setVisible(false);
         const std::string ini = pelixIniPath();
         for (int n = RecentFiles::MaxEntries; n >= 1; --n) {
@@ -432,6 +519,19 @@ void PelixMain::loadSequence()
     tabs_->setEnabled(false);
 }
 
+void PelixMain::reportProgramFolderProblem()
+{
+    // Said once at start-up, rather than as a failed write much later.
+    const std::string problem = desktop().programFolderProblem();
+    if (problem.empty()) return;
+    box(std::string(ProgramTitle) + " Folder Error",
+        std::string("Pelix cannot use the folder where it keeps your settings, error logs and downloads:") + CRLF +
+            CRLF + desktop().programFolder() + CRLF + CRLF + "Reason: " + problem + CRLF + CRLF +
+            "Nothing can be saved there until this is put right: make the folder writable, or start Pelix with "
+            "PELIX_HOME set to a folder you can write to.",
+        Buttons::OK, Icon::Critical);
+}
+
 void PelixMain::applyStoredGeometry()
 {
     // A first start has no geometry keys: the window takes its design size
@@ -439,9 +539,34 @@ void PelixMain::applyStoredGeometry()
     // tabs) and the desktop's placement.
     StoredGeometry g = ReadStoredGeometry();
     const int tabsWidth = static_cast<int>(kTwipsPerPixel) * (toolbar2_->sizeHint().width() + 8);
-    resize(pixels(g.width, std::max(kDesignWidth, tabsWidth), 200, 10000),
-           pixels(g.height, kDesignHeight, 150, 10000));
-    if (g.top && g.left) move(pixels(g.left, 0, -10000, 10000), pixels(g.top, 0, -10000, 10000));
+    // Never narrower than the tab row.
+    const int width = std::max(pixels(g.width, std::max(kDesignWidth, tabsWidth), 200, 10000),
+                               minimumSizeHint().width());
+    const int height = pixels(g.height, kDesignHeight, 150, 10000);
+    // The window stays on a screen that is there now, wholly visible where
+    // it fits: a stored place may lie on a monitor since unplugged. The
+    // frame is not known before the window is shown; a title bar and a
+    // thin border are allowed for.
+    std::vector<ScreenRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect a = screen->availableGeometry();
+        screens.push_back({a.x(), a.y(), a.width(), a.height()});
+    }
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int border = kFrameBorder;
+    const bool placed = g.top && g.left;
+    ScreenRect frame{0, 0, width + 2 * border, height + titleBar + border};
+    if (placed) {
+        frame.x = pixels(g.left, 0, -10000, 10000);
+        frame.y = pixels(g.top, 0, -10000, 10000);
+    } else if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        // Placed by the desktop: only the size is made to fit.
+        frame.x = primary->availableGeometry().x();
+        frame.y = primary->availableGeometry().y();
+    }
+    frame = keepOnScreen(frame, screens);
+    resize(frame.width - 2 * border, std::max(1, frame.height - titleBar - border));
+    if (placed) move(frame.x, frame.y);
     switch (g.state.value_or(0)) {
     case 1: setWindowState(Qt::WindowMinimized); break;
     case 2: setWindowState(Qt::WindowMaximized); break;

@@ -111,6 +111,7 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildTabStrip();
+    void fitTabRow();
     void addAction(QMenu* menu, const std::string& name, const char* caption, std::function<void()> handler,
                    bool checkable = false);
     QMenu* addMenu(QMenu* parent, const std::string& name, const char* caption);
@@ -118,12 +119,15 @@ private:
     void run(const char* procedure, const std::function<void()>& handler);
 
     void loadSequence();
+    void reportProgramFolderProblem();
     void applyStoredGeometry();
     void setCheckMarksFromSettings();
     void rebuildRecentMenu();
     void onTabChanged(int index);
     void showTab(int tab);
     void openPath(const std::string& path);
+    // Beeps and tells why when the path names no regular file; true then.
+    bool refuseUnopenable(const std::string& path, const std::string& missingText);
     bool saveConfiguration();
     void choosePushToTalkLine(int line);  // 1 DTR, 2 RTS
     bool refuseWithoutFile(const char* title);

@@ -158,12 +158,7 @@ void PelixMain::mnuFileOpen_Click()
             return;
         }
         step = "check that file exists";
-        if (!fileExists(path)) {
-            prompts().beep();
-            box("File Open Error", std::string("The file does not exist") + CRLF + CRLF + path, Buttons::OK,
-                Icon::Exclamation);
-            return;
-        }
+        if (refuseUnopenable(path, std::string("The file does not exist") + CRLF + CRLF + path)) return;
         s.DatFilePath = path;
         step = "call fUpdateFilesList";
         fUpdateFilesList(path);
@@ -184,12 +179,22 @@ void PelixMain::mnuFilesList_Click(int index)
     if (fCheckUnappliedChanges() == 8) return;
     if (!askToSaveBeforeReplacing()) return;
     const std::string path = recent_.entry(index);
-    if (!fileExists(path)) {
-        prompts().beep();
-        box("File Open Error", "The file does not exist on this computer", Buttons::OK, Icon::Exclamation);
-        return;
-    }
+    if (refuseUnopenable(path, "The file does not exist on this computer")) return;
     openPath(path);
+}
+
+bool PelixMain::refuseUnopenable(const std::string& path, const std::string& missingText)
+{
+    if (fileExists(path)) return false;
+    prompts().beep();
+    // A folder, a pipe or a device is there but holds no database.
+    std::error_code ec;
+    const bool present = !path.empty() && std::filesystem::exists(path, ec);
+    box("File Open Error",
+        present ? std::string("This is not a database file (it is a folder or a special file)") + CRLF + CRLF + path
+                : missingText,
+        Buttons::OK, Icon::Exclamation);
+    return true;
 }
 
 void PelixMain::openPath(const std::string& path)
