@@ -241,6 +241,10 @@ std::int32_t roundHalfEven32(double x)
     return static_cast<std::int32_t>(n);
 }
 
+bool is255(const Text& v) { return numericValue(v) == 255; }
+Text emptyIf255(Text v) { return is255(v) ? "" : v; }
+Text zeroIf255(Text v) { return is255(v) ? "0" : v; }
+
 // ---- Engine ----------------------------------------------------------------------
 
 void walkFields(Reader& r, std::span<const FieldRow> rows)

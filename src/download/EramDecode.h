@@ -110,6 +110,11 @@ struct FieldRow {
     Custom custom = nullptr;
 };
 
+// Rules shared by several tables: a value of 255 stored as "" or as "0".
+bool is255(const Text& v);
+Text emptyIf255(Text v);
+Text zeroIf255(Text v);
+
 // Reads the rows in order; every row must begin where the one before ended.
 void walkFields(Reader& r, std::span<const FieldRow> rows);
 // The lines that a table consumes.

@@ -14,14 +14,10 @@ namespace {
 
 using D = Declarations;
 
-bool is255(const Text& v) { return numericValue(v) == 255; }
-
 Text zeroIfEmpty(Text v) { return v.empty() ? "0" : v; }
 Text sayHour(Text v) { return v == "0" || v == "1" ? v : "0"; }
 // The image holds half the kerchunk time.
 Text doubled(Text v) { return std::to_string(2 * numericValue(v)); }
-Text emptyIf255(Text v) { return is255(v) ? "" : v; }
-Text zeroIf255(Text v) { return is255(v) ? "0" : v; }
 Text cwTone2(Text v) { return v == "0" ? "0000" : v; }
 
 Text meterType(Text v)
