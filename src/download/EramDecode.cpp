@@ -27,6 +27,13 @@ constexpr const char* kNoneStored = "NONE STORED";
 // A strictly converted value text, rounded half to even.
 double strictNumber(std::string_view v)
 {
+    // Nearly every line is a plain byte: read its digits at once.
+    if (!v.empty() && v.size() <= 9) {
+        std::int64_t n = 0;
+        size_t i = 0;
+        for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) n = n * 10 + (v[i] - '0');
+        if (i == v.size()) return static_cast<double>(n);
+    }
     if (!isNumber(v)) typeMismatch();
     const std::string s = trimBlanks(v);
     return std::nearbyint(std::strtod(s.c_str(), nullptr));
@@ -78,21 +85,22 @@ std::string_view Reader::next()
     if (pos_ >= text_.size()) throw SystemError(kPastEnd, "Input past end of file");
     const char* begin = text_.data() + pos_;
     const char* stop = text_.data() + text_.size();
+    const char* comma = nullptr;
     const char* end = begin;
-    while (end != stop && *end != '\r' && *end != '\n') ++end;
-    std::string_view line(begin, static_cast<size_t>(end - begin));
-    pos_ += line.size();
+    for (; end != stop && *end != '\r' && *end != '\n'; ++end)
+        if (*end == ',' && !comma) comma = end;
+    pos_ = static_cast<size_t>(end - text_.data());
     if (end != stop) {
         ++pos_;
         if (*end == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
     }
-    const size_t comma = line.find(',');
-    if (comma != std::string_view::npos) {
-        checkIndex(line.substr(0, comma));
-        line.remove_prefix(comma + 1);
+    std::string_view value(begin, static_cast<size_t>(end - begin));
+    if (comma) {
+        checkIndex(std::string_view(begin, static_cast<size_t>(comma - begin)));
+        value = std::string_view(comma + 1, static_cast<size_t>(end - comma - 1));
     }
     ++offset_;
-    return line;
+    return value;
 }
 
 void Reader::skip(int n)
@@ -102,9 +110,22 @@ void Reader::skip(int n)
 
 void Reader::checkIndex(std::string_view index)
 {
-    const std::string trimmed = trimBlanks(index);
     long long n = -1;
-    if (allDigits(trimmed) && trimmed.size() <= 9) n = std::stoll(trimmed);
+    if (!index.empty() && index.size() <= 9) {
+        n = 0;
+        for (char c : index) {
+            if (c < '0' || c > '9') {
+                n = -1;
+                break;
+            }
+            n = n * 10 + (c - '0');
+        }
+    }
+    if (n == offset_ + origin_ && origin_ >= 0) return;
+    if (n < 0) {
+        const std::string trimmed = trimBlanks(index);
+        if (trimmed.size() <= 9 && allDigits(trimmed)) n = std::stoll(trimmed);
+    }
     if (origin_ < 0 && (n == offset_ || n == offset_ + 1)) {
         origin_ = static_cast<int>(n - offset_);
         return;

@@ -3,16 +3,22 @@
 #include "database/Settings.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace pelix {
 
 std::string readImageFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw SystemError(imageerror::kFileNotFound, "File not found");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw SystemError(imageerror::kFileAccess, "Path/File access error");
+    const std::streamoff size = in.tellg();
+    std::string bytes;
+    if (size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(bytes.data(), size);
+    }
+    if (size < 0 || in.bad() || (size > 0 && in.gcount() != size))
+        throw SystemError(imageerror::kFileAccess, "Path/File access error");
     return bytes;
 }
 
