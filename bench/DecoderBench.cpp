@@ -3,6 +3,7 @@
 // and values, side by side in one run: the decode should stay within three
 // times the bare read.
 
+#include "BenchSupport.h"
 #include "database/Store.h"
 #include "download/LoadEram.h"
 #include "lookups/Lookups.h"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,33 +25,17 @@ using namespace pelix;
 
 namespace {
 
-class ImageDesktop final : public Desktop {
-public:
-    explicit ImageDesktop(std::string folder) : folder_(std::move(folder)) {}
-    std::string programFolder() override { return folder_; }
-    bool openTextFile(const std::string&) override { return false; }
-    bool openHelp(const std::string&) override { return false; }
-    void terminate(int code) override { std::exit(code); }
-
-private:
-    std::string folder_;
-};
-
 // A busy image: every byte 1 to 200 (no erased memory, every list full,
 // every token looked up), with counts that fit their fields.
 struct Image {
     std::string folder;
     std::string path;
-    ImageDesktop* desktop = nullptr;
+    bench::BenchDesktop* desktop = nullptr;
 
     Image()
     {
-        std::string tmpl = (fs::temp_directory_path() / "pelix-erambench-XXXXXX").string();
-        std::vector<char> name(tmpl.begin(), tmpl.end());
-        name.push_back('\0');
-        if (!::mkdtemp(name.data())) std::abort();
-        folder = name.data();
-        desktop = new ImageDesktop(folder);
+        folder = bench::makeTempFolder("pelix-erambench");
+        desktop = new bench::BenchDesktop(folder);
         InitAllLookupTables();
         std::vector<int> bytes(kExtendedImageLines);
         for (int k = 0; k < kExtendedImageLines; ++k) bytes[static_cast<size_t>(k)] = 1 + (k * 37) % 200;
@@ -86,27 +72,55 @@ void BM_LoadEramFullImage(benchmark::State& state)
     }
 }
 
-// The floor: read the same file and split it into lines and values.
+// The floor: read the same file and split it into lines and values; gives
+// the number of values.
+size_t readAndSplit(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string text(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    size_t pos = 0, values = 0;
+    while (pos < text.size()) {
+        size_t end = pos;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        std::string_view line(text.data() + pos, end - pos);
+        std::string_view value = line.substr(line.find(',') + 1);
+        benchmark::DoNotOptimize(value);
+        values += !value.empty();
+        pos = end + 1;
+        if (pos < text.size() && text[pos] == '\n') ++pos;
+    }
+    return values;
+}
+
 void BM_ReadAndSplitFullImage(benchmark::State& state)
 {
+    for (auto _ : state)
+        if (readAndSplit(image().path) != static_cast<size_t>(kExtendedImageLines))
+            state.SkipWithError("the image was not split");
+}
+
+// Both side by side, one after the other in every iteration, so that a
+// busy machine slows both alike: the counter "ratio" is the decode's time
+// over the bare read's.
+void BM_LoadEramOverReadAndSplit(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    image().install();
+    store().AccessReply = "YES";
+    ClearAllData();
+    Clock::duration decode{}, split{};
     for (auto _ : state) {
-        std::ifstream in(image().path, std::ios::binary | std::ios::ate);
-        std::string text(static_cast<size_t>(in.tellg()), '\0');
-        in.seekg(0);
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        size_t pos = 0, values = 0;
-        while (pos < text.size()) {
-            size_t end = pos;
-            while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-            std::string_view line(text.data() + pos, end - pos);
-            std::string_view value = line.substr(line.find(',') + 1);
-            benchmark::DoNotOptimize(value);
-            values += !value.empty();
-            pos = end + 1;
-            if (pos < text.size() && text[pos] == '\n') ++pos;
-        }
-        if (values != static_cast<size_t>(kExtendedImageLines)) state.SkipWithError("the image was not split");
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(readAndSplit(image().path));
+        const auto t1 = Clock::now();
+        if (LoadEram(image().path) != 0) state.SkipWithError("the image did not decode");
+        const auto t2 = Clock::now();
+        split += t1 - t0;
+        decode += t2 - t1;
     }
+    state.counters["ratio"] = std::chrono::duration<double>(decode) / std::chrono::duration<double>(split);
 }
 
 } // namespace
@@ -116,3 +130,4 @@ double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(
 
 BENCHMARK(BM_ReadAndSplitFullImage)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_LoadEramFullImage)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_LoadEramOverReadAndSplit)->Unit(benchmark::kMicrosecond);

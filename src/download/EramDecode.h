@@ -36,6 +36,8 @@ public:
     std::string step;
 
 private:
+    static bool isIndex(std::string_view index, long long expected);
+    // The first index, or one out of sequence.
     void checkIndex(std::string_view index);
 
     std::string_view text_;
@@ -51,6 +53,8 @@ private:
 std::uint8_t strictByte(std::string_view v);
 // The same for -32768..32767.
 std::int16_t strictInt16(std::string_view v);
+// The decimal text of a number.
+std::string decimal(std::int64_t n);
 // The decimal text of a value text's leading number ("0" when none).
 std::string numberText(std::string_view v);
 // Two lines, low byte first, each by its leading number; low + 256 x high
