@@ -213,13 +213,14 @@ std::string readText(Reader& r, int n)
     bool ended = false;
     for (int i = 1; i <= n; ++i) {
         const std::string_view v = r.next();
-        if (ended || i == n) continue;
+        if (ended) continue;
         if (v == "0") {
             ended = true;
             continue;
         }
+        // Line n is a character code too, but never part of the text.
         const std::uint8_t b = strictByte(v);
-        if (b != 0 && b != '\n' && b != '\r') out += static_cast<char>(b);
+        if (i < n && b != 0 && b != '\n' && b != '\r') out += static_cast<char>(b);
     }
     return out;
 }
@@ -280,11 +281,11 @@ std::string readPackedCode(Reader& r)
     bool ended = false;
     for (int i = 1; i <= 5; ++i) {
         const std::string_view v = r.next();
-        if (ended || i == 5) continue;
+        if (ended) continue;
         const std::uint8_t b = strictByte(v);
         if (b == 0)
             ended = true;
-        else
+        else if (i < 5)
             packed += static_cast<char>(b);
     }
     return DecodeMacroCode(packed);

@@ -9,7 +9,6 @@
 #include "platform/Platform.h"
 
 #include <cmath>
-#include <fstream>
 
 namespace pelix {
 
