@@ -196,6 +196,8 @@ std::string decimal(std::int64_t n)
     return std::string(buffer, result.ptr);
 }
 
+std::string signForm(std::int64_t n) { return n < 0 ? "A" + decimal(-n) : decimal(n); }
+
 std::string numberText(std::string_view v) { return decimal(numericValue(v)); }
 
 std::int64_t readWord(Reader& r)

@@ -58,7 +58,7 @@ void meterSetPoint(Reader& r, D& d, int n, Slot slot)
         return;
     }
     const std::int64_t v = roundHalfEven32(static_cast<double>(BytesToSingle(b)) * 100.0);
-    slot(d, n) = v < 0 ? "A" + std::to_string(-v) : std::to_string(v);
+    slot(d, n) = signForm(v);
 }
 
 const FieldRow rows[] = {

@@ -70,7 +70,7 @@ void clockCorrection(Reader& r, D& d, int, Slot)
     }
     std::int64_t v = bytes[0] + 256 * bytes[1];
     if (bytes[1] >= 128) v -= 65536;
-    d.ClockCorrection = v < 0 ? "A" + std::to_string(-v) : std::to_string(v);
+    d.ClockCorrection = signForm(v);
 }
 
 // Transmitter up-time: a single rounded half to even; erased is "0".
