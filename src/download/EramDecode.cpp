@@ -222,7 +222,7 @@ std::string readText(Reader& r, int n)
         }
         // Line n is a character code too, but never part of the text.
         const std::uint8_t b = strictByte(v);
-        if (i < n && b != 0 && b != '\n' && b != '\r') out += static_cast<char>(b);
+        if (i < n && storable(b)) out += static_cast<char>(b);
     }
     return out;
 }

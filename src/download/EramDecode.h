@@ -6,6 +6,7 @@
 
 #include "database/Store.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -76,6 +77,14 @@ const std::string& vocabularyWord(std::string_view code);
 std::string readMacroList(Reader& r, int n);
 // Packed macro code of five lines: up to eight DTMF keys.
 std::string readPackedCode(Reader& r);
+// A character the database file can hold as part of a text (no NUL, CR or
+// LF).
+inline bool storable(std::uint8_t c) { return c != 0 && c != '\n' && c != '\r'; }
+// Four bytes of an erased memory.
+inline bool allErased(const std::array<std::uint8_t, 4>& b)
+{
+    return b[0] == 255 && b[1] == 255 && b[2] == 255 && b[3] == 255;
+}
 // Four lines as bytes b1..b4.
 std::array<std::uint8_t, 4> readFourBytes(Reader& r);
 // x rounded half to even as a 32-bit integer; throws when it does not fit.

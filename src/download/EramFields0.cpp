@@ -53,7 +53,7 @@ void calibrationWord(Reader& r, D& d, int n, Slot slot)
 void meterSetPoint(Reader& r, D& d, int n, Slot slot)
 {
     const auto b = readFourBytes(r);
-    if (b[0] == 255 && b[1] == 255 && b[2] == 255 && b[3] == 255) {
+    if (allErased(b)) {
         slot(d, n) = "0";
         return;
     }
