@@ -26,19 +26,25 @@ constexpr const char* kNoneStored = "NONE STORED";
 [[noreturn]] void typeMismatch() { throw SystemError(kTypeMismatch, "Type mismatch"); }
 [[noreturn]] void overflow() { throw SystemError(kOverflow, "Overflow"); }
 
-// A strictly converted value text, rounded half to even.
-double strictNumber(std::string_view v)
+// A strictly converted value text within lo..hi: a number (blanks aside; a
+// fraction rounds half to even), else type mismatch; outside, overflow.
+int strictInteger(std::string_view v, int lo, int hi)
 {
     // Nearly every line is a plain byte: read its digits at once.
     if (!v.empty() && v.size() <= 9) {
-        std::int64_t n = 0;
+        int n = 0;
         size_t i = 0;
         for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) n = n * 10 + (v[i] - '0');
-        if (i == v.size()) return static_cast<double>(n);
+        if (i == v.size()) {
+            if (n > hi) overflow();
+            return n;
+        }
     }
     if (!isNumber(v)) typeMismatch();
     const std::string s = trimBlanks(v);
-    return std::nearbyint(std::strtod(s.c_str(), nullptr));
+    const double n = std::nearbyint(std::strtod(s.c_str(), nullptr));
+    if (!(n >= lo && n <= hi)) overflow();
+    return static_cast<int>(n);
 }
 
 bool allDigits(std::string_view s)
@@ -175,19 +181,9 @@ __attribute__((noinline)) void Reader::checkIndex(std::string_view index)
 
 // ---- Conversions and codings ----------------------------------------------------
 
-std::uint8_t strictByte(std::string_view v)
-{
-    const double n = strictNumber(v);
-    if (n < 0 || n > 255) overflow();
-    return static_cast<std::uint8_t>(n);
-}
+std::uint8_t strictByte(std::string_view v) { return static_cast<std::uint8_t>(strictInteger(v, 0, 255)); }
 
-std::int16_t strictInt16(std::string_view v)
-{
-    const double n = strictNumber(v);
-    if (n < -32768 || n > 32767) overflow();
-    return static_cast<std::int16_t>(n);
-}
+std::int16_t strictInt16(std::string_view v) { return static_cast<std::int16_t>(strictInteger(v, -32768, 32767)); }
 
 std::string decimal(std::int64_t n)
 {
