@@ -6,7 +6,7 @@
 // counter "ratio" is conversion time over plain time. The five-second pause
 // of the dialogue runs on a clock that does not wait.
 
-#include "BenchFiles.h"
+#include "BenchSupport.h"
 #include "converter/Converter.h"
 #include "platform/Platform.h"
 #include "platform/ProfileFiles.h"

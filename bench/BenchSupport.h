@@ -1,6 +1,9 @@
 #pragma once
-// Files for the benchmarks: a temporary folder of their own and a database
-// padded with ten times as many keys that the program does not know.
+// What the benchmarks share: a fresh temporary folder, a desktop whose
+// program folder is that folder, and a database padded with ten times as
+// many keys that the program does not know.
+
+#include "platform/Platform.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +12,7 @@
 
 namespace pelix::bench {
 
-// A new folder under the system's temporary folder.
+// Creates a folder "<prefix>-XXXXXX" in the temporary folder.
 inline std::string makeTempFolder(const std::string& prefix)
 {
     std::string tmpl = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
@@ -18,6 +21,18 @@ inline std::string makeTempFolder(const std::string& prefix)
     if (!::mkdtemp(name.data())) std::abort();
     return name.data();
 }
+
+class BenchDesktop final : public Desktop {
+public:
+    explicit BenchDesktop(std::string folder) : folder_(std::move(folder)) {}
+    std::string programFolder() override { return folder_; }
+    bool openTextFile(const std::string&) override { return false; }
+    bool openHelp(const std::string&) override { return false; }
+    void terminate(int code) override { std::exit(code); }
+
+private:
+    std::string folder_;
+};
 
 // The bytes followed by a section holding ten unknown keys for every key
 // they hold.
