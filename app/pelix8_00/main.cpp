@@ -1,5 +1,6 @@
 // The programmer: the splash window first, the main window two seconds later.
 
+#include "link/ui/LinkCommands.h"
 #include "platform/PlatformQt.h"
 #include "shell/ui/PelixMain.h"
 #include "shell/ui/Splash.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName("Pelix");
     pelix::installQtPlatform();
+    pelix::registerLinkCommands();
 
     std::unique_ptr<pelix::PelixMain> mainWindow;
     auto* splash = new pelix::Splash([&mainWindow] {
