@@ -1,6 +1,9 @@
 #include "editors/port/ui/Timers.h"
 
 #include "database/Validators.h"
+#include "editors/port/TxStatistics.h"
+#include "platform/Platform.h"
+#include "shell/Startup.h"
 #include "lookups/Init_Timers.h"
 #include "lookups/NumberLists.h"
 
@@ -295,6 +298,8 @@ QWidget* Timers::buildPortPage(int p)
     sg->addWidget(Reset[idx], 2, 2);
     connect(TotalTimeText[idx], &QLineEdit::textChanged, this, [this] { putBackStatistics(true); });
     connect(TotalKeyupText[idx], &QLineEdit::textChanged, this, [this] { putBackStatistics(false); });
+    connect(RefreshCommand[idx], &QPushButton::clicked, this, [this] { RefreshCommand_Click(); });
+    connect(Reset[idx], &QPushButton::clicked, this, [this, p] { Reset_Click(p); });
 
     auto* right = new QVBoxLayout;
     right->addWidget(tailBox);
@@ -388,7 +393,10 @@ void Timers::LoadWorkingCopy()
 void Timers::ShowWorkingCopy()
 {
     EditorWindow::ShowWorkingCopy();
-    for (int p = 1; p <= 3; ++p) showEnabling(p);
+    for (int p = 1; p <= 3; ++p) {
+        showEnabling(p);
+        setMinHours(p, store().TxKeySelect == "1" ? "Hours" : "Minutes");
+    }
     showStatistics();
     // Everything shown in black text.
     for (QWidget* w : findChildren<QWidget*>())
@@ -416,7 +424,6 @@ void Timers::showStatistics()
 {
     D& s = store();
     for (int p = 1; p <= 3; ++p) {
-        setMinHours(p, s.TxKeySelect == "1" ? "Hours" : "Minutes");
         writeText(TotalTimeText[static_cast<size_t>(p)], s.TotalTxUptime(p));
         writeText(TotalKeyupText[static_cast<size_t>(p)], s.NumberOfKeyUps(p));
     }
@@ -431,6 +438,64 @@ void Timers::putBackStatistics(bool totals)
         else
             writeText(TotalKeyupText[static_cast<size_t>(p)], s.NumberOfKeyUps(p));
     }
+}
+
+// ---- Transmit statistics ----------------------------------------------------------
+
+namespace {
+
+void showBox(const std::string& title, const std::string& text, Buttons buttons = Buttons::OK,
+             Icon icon = Icon::None, Answer* answer = nullptr)
+{
+    MessageBoxSpec box;
+    box.title = title;
+    box.text = text;
+    box.buttons = buttons;
+    box.icon = icon;
+    const Answer a = prompts().messageBox(box);
+    if (answer) *answer = a;
+}
+
+void showSerialTimeout()
+{
+    showBox("Serial Timeout",
+            "Unable to establish connection with controller. Please check serial connection and press OK to "
+            "continue.");
+}
+
+} // namespace
+
+// Only the statistics boxes change: the timer edits in progress stay as
+// they are, in the controls, the working copy and the edit state.
+void Timers::RefreshCommand_Click()
+{
+    StatsResult result = StatsResult::Busy;
+    try {
+        result = refreshStatistics();
+    } catch (const std::exception&) {
+        // The command goes on to the display.
+    }
+    if (result == StatsResult::Busy) return;
+    if (result == StatsResult::TimedOut) showSerialTimeout();
+    showStatistics();
+}
+
+void Timers::Reset_Click(int p)
+{
+    if (statisticsBusy()) return;
+    Answer answer = Answer::No;
+    showBox("RESET TIMERS AND COUNTERS",
+            "This will immmediately reset THIS Port's Total TX Active Timer and Number of Keyups Counters with no "
+            "further warnings. Do you wish to proceed?\r\n\r\nYes to proceed, No to return to Pelix",
+            Buttons::YesNo, Icon::Question, &answer);
+    if (answer == Answer::Yes) {
+        switch (resetStatistics(p)) {
+        case StatsResult::Busy: return;
+        case StatsResult::TimedOut: showSerialTimeout(); return;
+        default: showBox(ProgramTitle, "Reset Complete"); break;
+        }
+    }
+    RefreshCommand_Click();
 }
 
 } // namespace pelix

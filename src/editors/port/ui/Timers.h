@@ -38,9 +38,13 @@ private:
     QWidget* buildPortPage(int p);
     QWidget* buildGlobalPage();
     void showEnabling(int p);
+    // The six statistics boxes from the store, and nothing else.
     void showStatistics();
     // The statistics boxes take no edits: a change puts the stored values back.
     void putBackStatistics(bool totals);
+    // The statistics commands of port page p.
+    void RefreshCommand_Click();
+    void Reset_Click(int p);
 
     QTabWidget* SSTab1 = nullptr;
     // Window-level names of the system: CurrentTab is the pattern's index.
