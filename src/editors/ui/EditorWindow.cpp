@@ -29,6 +29,43 @@ QColor vbColour(std::uint32_t bgr)
 
 namespace {
 
+// Marking is the pattern's busiest widget work: every change, Apply and
+// Cancel recolours controls. A widget gets one of a few shared palettes
+// instead of a copy of its own (a palette copy detaches dozens of brushes).
+enum Tone : int { Natural = 0, Plain = 1, Red = 2 };  // Plain: black text, white background
+
+const QPalette& tonePalette(int text, int back)
+{
+    static QPalette cache[3][3];
+    static bool built[3][3] = {};
+    if (!built[text][back]) {
+        QPalette p;
+        if (text != Natural)
+            for (auto r : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+                p.setColor(r, text == Red ? ChangedColour : UnchangedText);
+        if (back != Natural)
+            for (auto r : {QPalette::Base, QPalette::Button, QPalette::Window})
+                p.setColor(r, back == Red ? ChangedColour : UnchangedBack);
+        cache[text][back] = p;
+        built[text][back] = true;
+    }
+    return cache[text][back];
+}
+
+// The tone a widget's palette shows in one of its roles.
+int toneIn(const QPalette& p, QPalette::ColorRole role, const QColor& plain)
+{
+    if (!p.isBrushSet(QPalette::Active, role)) return Natural;
+    const QColor c = p.color(role);
+    return c == ChangedColour ? Red : c == plain ? Plain : -1;
+}
+
+// -1 for a colour that is not one of the marks.
+int toneOf(const QColor& c, const QColor& plain)
+{
+    return c == ChangedColour ? Red : c == plain ? Plain : -1;
+}
+
 void setRoles(QWidget* w, std::initializer_list<QPalette::ColorRole> roles, const QColor& c)
 {
     QPalette p = w->palette();
@@ -39,16 +76,34 @@ void setRoles(QWidget* w, std::initializer_list<QPalette::ColorRole> roles, cons
     w->setPalette(p);
 }
 
+// Sets one side (text or background) to a tone and keeps the other.
+void setTone(QWidget* w, bool textSide, const QColor& c)
+{
+    const QPalette& now = w->palette();
+    const auto textRoles = {QPalette::Text, QPalette::ButtonText, QPalette::WindowText};
+    const auto backRoles = {QPalette::Base, QPalette::Button, QPalette::Window};
+    const QPalette::ColorRole role = textSide ? QPalette::Text : QPalette::Base;
+    const int tone = toneOf(c, textSide ? UnchangedText : UnchangedBack);
+    if (tone != -1 && toneIn(now, role, textSide ? UnchangedText : UnchangedBack) == tone) return;
+    const int text = textSide ? tone : toneIn(now, QPalette::Text, UnchangedText);
+    const int back = textSide ? toneIn(now, QPalette::Base, UnchangedBack) : tone;
+    if (text < 0 || back < 0) {
+        setRoles(w, textSide ? textRoles : backRoles, c);
+        return;
+    }
+    w->setPalette(tonePalette(text, back));
+}
+
 } // namespace
 
 void setTextColour(QWidget* w, const QColor& c)
 {
-    if (w) setRoles(w, {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}, c);
+    if (w) setTone(w, true, c);
 }
 
 void setBackColour(QWidget* w, const QColor& c)
 {
-    if (w) setRoles(w, {QPalette::Base, QPalette::Button, QPalette::Window}, c);
+    if (w) setTone(w, false, c);
 }
 
 void setMark(QWidget* w, Mark mark, bool changed)
@@ -223,6 +278,9 @@ QLineEdit* EditorWindow::textBox(TextFamily& family, int i)
 void EditorWindow::bindTextBox(TextFamily& family, int i, QWidget* box)
 {
     family.boxes[i] = box;
+    // The numbers-only style holds from the first display on.
+    if (family.f.numeric)
+        if (auto* le = qobject_cast<QLineEdit*>(box)) SetNumericOnly(le);
     if (auto* le = qobject_cast<QLineEdit*>(box))
         connect(le, &QLineEdit::textChanged, this, [this, &family, i] { onTextChanged(family, i); });
     else if (auto* pe = qobject_cast<QPlainTextEdit*>(box))
@@ -285,8 +343,6 @@ void EditorWindow::onTextChanged(TextFamily& family, int i)
     const TextField& f = family.f;
     QWidget* box = family.box(i);
     if (!box) return;
-    if (f.numeric)
-        if (auto* le = qobject_cast<QLineEdit*>(box)) SetNumericOnly(le);
     QString q = readText(box);
     if (hasNonLatin1(q)) {
         // Only a multi-line box can get here (line edits refuse such input):
@@ -453,6 +509,16 @@ void EditorWindow::ResetChangeColors()
     for (auto& f : optionFamilies_)
         for (auto& [i, opts] : f->options)
             for (auto& o : opts) setBackColour(o.button, UnchangedBack);
+}
+
+void EditorWindow::blackText()
+{
+    for (auto& f : texts_)
+        for (auto& [i, box] : f->boxes) setTextColour(box, UnchangedText);
+    for (auto& f : lists_)
+        for (auto& [i, combo] : f->lists) setTextColour(combo, UnchangedText);
+    for (auto& f : checks_)
+        for (auto& [i, box] : f->boxes) setTextColour(box, UnchangedText);
 }
 
 void EditorWindow::step(const std::function<void()>& fn)

@@ -267,6 +267,8 @@ protected:
     virtual void ShowWorkingCopy();
     // Every bound control to its unchanged colours.
     virtual void ResetChangeColors();
+    // Black text in every bound text box, list and check box.
+    void blackText();
     // Apply's re-check for the edit state; false when refused.
     virtual bool recheck(std::int16_t code);
     // Runs a step of loading; with skipFailingSteps a failing step is left

@@ -398,10 +398,7 @@ void Timers::ShowWorkingCopy()
         setMinHours(p, store().TxKeySelect == "1" ? "Hours" : "Minutes");
     }
     showStatistics();
-    // Everything shown in black text.
-    for (QWidget* w : findChildren<QWidget*>())
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w))
-            setTextColour(w, UnchangedText);
+    blackText();
 }
 
 void Timers::showEnabling(int p)
