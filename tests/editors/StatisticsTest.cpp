@@ -131,6 +131,17 @@ TEST_F(StatisticsTest, DTMFModeSendsNothingAndTimesOut)
     EXPECT_TRUE(sim.receivedText().empty());
 }
 
+TEST_F(StatisticsTest, PortThatCannotBeOpenedEndsWithTheTimeout)
+{
+    sim.openFailures[1] = "no such device";
+    tp.prompts.expect("Serial Port Error");
+    tp.prompts.expect("Serial Timeout").withText(kTimeoutText);
+    click(refresh(1));
+    tp.prompts.verify();
+    EXPECT_TRUE(sim.receivedText().empty());
+    EXPECT_EQ(shownAll(), "old1/k1 old2/k2 old3/k3");
+}
+
 TEST_F(StatisticsTest, ResetSendsBothCommandsThenRefreshes)
 {
     expectResetQuestion(Answer::Yes);

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace pelix::test {
 
@@ -153,6 +154,12 @@ TEST_F(TimersTest, RefusedValueStopsApplyWithOneWarning)
     accelerator(w.get(), 'a');
     tp.prompts.verify();
     EXPECT_EQ(store().HangTime1(1), "10");
+
+    // Leaving by keyboard.
+    tp.prompts.expect("Port 1: Hang Timer");
+    QTest::keyClick(box("HangTimer1(1)"), Qt::Key_Tab);
+    tp.prompts.verify();
+    EXPECT_EQ(QApplication::focusWidget(), box("HangTimer1(1)"));
 }
 
 TEST_F(TimersTest, ApplyRecheckFailsWithApplyFail)

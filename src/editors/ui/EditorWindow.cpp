@@ -6,6 +6,7 @@
 #include "platform/IniDocument.h"
 #include "platform/Platform.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -313,6 +314,9 @@ QRadioButton* EditorWindow::option(OptionFamily& family, int i, const Text& code
     auto& opts = family.options[i];
     const std::size_t k = opts.size();
     opts.push_back({button, code});
+    QButtonGroup*& group = family.groups[i];
+    if (!group) group = new QButtonGroup(this);
+    group->addButton(button);
     connect(button, &QRadioButton::toggled, this, [this, &family, i, k](bool on) {
         if (on) onOptionChosen(family, i, k);
     });
@@ -461,12 +465,11 @@ void EditorWindow::showOption(OptionFamily& family, int i)
         }
     }
     // No option stands for the value: none is shown chosen.
-    for (auto& o : it->second) {
-        if (!o.button->isChecked()) continue;
-        o.button->setAutoExclusive(false);
-        o.button->setChecked(false);
-        o.button->setAutoExclusive(true);
-    }
+    QButtonGroup* group = family.groups[i];
+    group->setExclusive(false);
+    for (auto& o : it->second)
+        if (o.button->isChecked()) o.button->setChecked(false);
+    group->setExclusive(true);
 }
 
 void EditorWindow::fillLists()
