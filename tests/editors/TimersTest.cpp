@@ -316,6 +316,21 @@ TEST_F(TimersTest, EnablingRules)
     EXPECT_EQ(w->working(store().TailCounter(2)), "5");
 }
 
+TEST_F(TimersTest, BoxesTakeDigitsOnlyButTheResetTimer)
+{
+    QLineEdit* hang = box("HangTimer1(1)");
+    click(hang);
+    hang->selectAll();
+    QTest::keyClicks(hang, "a1b2");
+    EXPECT_EQ(hang->text(), "12");
+    QLineEdit* reset = box("TOTResetTimerSet(1)");
+    click(reset);
+    reset->selectAll();
+    QTest::keyClicks(reset, "NONE");
+    EXPECT_EQ(reset->text(), "NONE");
+    EXPECT_EQ(w->working(store().TOTResetTimer(1)), "NONE");
+}
+
 TEST_F(TimersTest, MacroListsFollowTheEEPROMOption)
 {
     EXPECT_EQ(combo("GeneralTimerMacroSet(1)")->count(), 90);
