@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "editors/port/ui/Timers.h"
+#include "database/Loader.h"
 #include "shell/Startup.h"
 
 #include <QCheckBox>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <filesystem>
 
 namespace pelix::test {
 
@@ -369,6 +372,45 @@ TEST_F(TimersTest, StatisticsBoxesTakeNoEdits)
     EXPECT_EQ(store().TimersEditState, -1);
     w->setMinHours(3, "Minutes");
     EXPECT_EQ(child<QLabel>(w.get(), "MinHours(3)")->text(), "Minutes");
+}
+
+} // namespace
+} // namespace pelix::test
+
+namespace pelix::test {
+namespace {
+
+// A database file as the loader reads it: the window starts unmarked and
+// an Apply without edits stores nothing.
+TEST(TimersOnAFullDatabase, LoadsUnmarkedAndAppliesNothing)
+{
+    TestPlatform tp;
+    store() = Declarations{};
+    ProgramStartup();
+    // The loader's own full fixture, beside this folder's.
+    const auto path = (std::filesystem::path(PELIX_FIXTURES) / "../../database/fixtures/full.dat").lexically_normal();
+    const std::string bytes = readFile(path.string());
+    ASSERT_FALSE(bytes.empty());
+    store().DatFilePath = tp.desktop.folder.write("full.dat", bytes);
+    tp.prompts.setLenient(true, Answer::No);
+    FileLoad();
+    ASSERT_TRUE(store().FileLoaded);
+    tp.prompts.setLenient(false);
+    const Declarations loaded = store();
+
+    Timers w;
+    EXPECT_EQ(store().TimersEditState, -1);
+    for (QLineEdit* b : w.findChildren<QLineEdit*>()) EXPECT_EQ(textColour(b), UnchangedText) << b->objectName().toStdString();
+    for (QComboBox* c : w.findChildren<QComboBox*>()) {
+        EXPECT_EQ(backColour(c), UnchangedBack) << c->objectName().toStdString();
+        EXPECT_EQ(textColour(c), UnchangedText) << c->objectName().toStdString();
+    }
+    for (QCheckBox* c : w.findChildren<QCheckBox*>()) EXPECT_EQ(backColour(c), UnchangedBack) << c->objectName().toStdString();
+    w.DoApply();
+    Declarations expected = loaded;
+    expected.TimersEditState = -1;
+    EXPECT_TRUE(store() == expected);
+    store() = Declarations{};
 }
 
 } // namespace
