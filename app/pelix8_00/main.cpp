@@ -1,5 +1,7 @@
 // The programmer: the splash window first, the main window two seconds later.
 
+#include "editors/ui/Editors.h"
+#include "link/ui/LinkCommands.h"
 #include "platform/PlatformQt.h"
 #include "shell/ui/PelixMain.h"
 #include "shell/ui/Splash.h"
@@ -13,6 +15,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName("Pelix");
     pelix::installQtPlatform();
+    pelix::registerLinkCommands();
+    pelix::registerEditors();
 
     std::unique_ptr<pelix::PelixMain> mainWindow;
     auto* splash = new pelix::Splash([&mainWindow] {

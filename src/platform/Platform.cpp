@@ -85,6 +85,41 @@ public:
     void setEnabled(const std::string&, bool) override {}
 };
 
+// No serial layer: every open fails.
+class NoSerialPort final : public SerialPort {
+public:
+    bool open(int, const std::string& device) override
+    {
+        error_ = device + ": no serial port layer is installed";
+        return false;
+    }
+    std::string openError() const override { return error_; }
+    bool isOpen() const override { return false; }
+    bool isLost() const override { return false; }
+    int portNumber() const override { return 0; }
+    bool write(const std::string&) override { return false; }
+    std::string readAll() override { return {}; }
+    void setDtr(bool) override {}
+    void setRts(bool) override {}
+    void close() override {}
+
+private:
+    std::string error_;
+};
+
+// No window timers: nothing ticks.
+class NoTicks final : public Ticks {
+public:
+    void setEnabled(int timer, bool on) override
+    {
+        if (timer == 1 || timer == 2) enabled_[timer - 1] = on;
+    }
+    bool isEnabled(int timer) const override { return (timer == 1 || timer == 2) && enabled_[timer - 1]; }
+
+private:
+    bool enabled_[2] = {false, false};
+};
+
 template <class Seam, class Fallback>
 Seam& seamOr(Seam* installed)
 {
@@ -119,5 +154,7 @@ Clock& clock() { return seamOr<Clock, SystemClock>(platform().clock); }
 Desktop& desktop() { return seamOr<Desktop, HeadlessDesktop>(platform().desktop); }
 Sound& sound() { return seamOr<Sound, SilentSound>(platform().sound); }
 OptionMenus& optionMenus() { return seamOr<OptionMenus, NoOptionMenus>(platform().optionMenus); }
+SerialPort& serialPort() { return seamOr<SerialPort, NoSerialPort>(platform().serial); }
+Ticks& ticks() { return seamOr<Ticks, NoTicks>(platform().ticks); }
 
 } // namespace pelix

@@ -108,6 +108,55 @@ public:
     virtual void stop() = 0;
 };
 
+// ---- Serial port --------------------------------------------------------
+
+// The one serial port object of the program. It serves either as the
+// serial link to the controller (on ComPort) or as the push-to-talk line
+// (on DTMFComPort), never both at once. The Qt side is QSerialPort at
+// 19200 baud, 8 data bits, no parity, 1 stop bit, no handshaking.
+class SerialPort {
+public:
+    virtual ~SerialPort() = default;
+    // Opens port COMn (1 to 8), which stands for the given device (see
+    // comDevice). As a Linux tty does, opening raises DTR and RTS; callers
+    // that key a transmitter set both lines right after. False when the
+    // port cannot be opened; openError() then says why.
+    virtual bool open(int port, const std::string& device) = 0;
+    // The device and the reason of the last failed open, one line
+    // ("/dev/ttyUSB0: no such device"); "" after a successful open.
+    virtual std::string openError() const = 0;
+    // True from a successful open to close(), also after the device vanished.
+    virtual bool isOpen() const = 0;
+    // True when the open port's device has gone away (an adapter unplugged).
+    virtual bool isLost() const = 0;
+    // The port number of the open port, or of the last one opened.
+    virtual int portNumber() const = 0;
+    // Writes the bytes as they are. False when the port is not open or the
+    // write failed.
+    virtual bool write(const std::string& bytes) = 0;
+    // Everything that has arrived since the last read, without blocking;
+    // "" when nothing has (or the port is closed).
+    virtual std::string readAll() = 0;
+    // The modem lines of the open port; ignored while it is closed.
+    virtual void setDtr(bool on) = 0;
+    virtual void setRts(bool on) = 0;
+    // Closes the port (dropping both lines); nothing when it is closed.
+    virtual void close() = 0;
+};
+
+// ---- The main window's one-second tick timers ----------------------------
+
+// PelixMainSerialTimer (1) and PelixMainSerialTimer2 (2). While enabled,
+// each ticks once a second, and each tick adds 1 to UpdateCheckTimer (1) or
+// UpdateCheckTimer2 (2). Ticks are delivered only while the message pump
+// runs. Enabling a running timer does not restart it.
+class Ticks {
+public:
+    virtual ~Ticks() = default;
+    virtual void setEnabled(int timer, bool on) = 0;
+    virtual bool isEnabled(int timer) const = 0;
+};
+
 // ---- The main window's option menus, as the loader sets them ----------
 
 class OptionMenus {
@@ -136,6 +185,8 @@ struct Platform {
     Desktop* desktop = nullptr;
     Sound* sound = nullptr;
     OptionMenus* optionMenus = nullptr;
+    SerialPort* serial = nullptr;
+    Ticks* ticks = nullptr;
 };
 
 // The seams in force. The programs install the Qt side at start-up, the
@@ -147,5 +198,7 @@ Clock& clock();
 Desktop& desktop();
 Sound& sound();
 OptionMenus& optionMenus();
+SerialPort& serialPort();
+Ticks& ticks();
 
 } // namespace pelix

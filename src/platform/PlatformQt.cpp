@@ -4,7 +4,9 @@
 #include "platform/QtClock.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtPrompts.h"
+#include "platform/QtSerial.h"
 #include "platform/QtSound.h"
+#include "platform/QtTicks.h"
 
 namespace pelix {
 
@@ -16,11 +18,15 @@ void installQtPlatform()
     static QtClock* clock = new QtClock;
     static QtDesktop* desktop = new QtDesktop;
     static QtSound* sound = new QtSound;
+    static QtSerial* serial = new QtSerial;
+    static QtTicks* ticks = new QtTicks;
     Platform& p = platform();
     p.prompts = prompts;
     p.clock = clock;
     p.desktop = desktop;
     p.sound = sound;
+    p.serial = serial;
+    p.ticks = ticks;
 }
 
 } // namespace pelix

@@ -3,6 +3,7 @@
 #include "database/Loader.h"
 #include "database/Settings.h"
 #include "database/Store.h"
+#include "platform/QtTicks.h"
 #include "shell/ShellSettings.h"
 #include "shell/Startup.h"
 #include "shell/WindowPlacement.h"
@@ -184,6 +185,7 @@ PelixMain::PelixMain(QWidget* parent) : QMainWindow(parent), seam_(std::make_uni
     serialTimer2_->setObjectName("PelixMainSerialTimer2");
     serialTimer2_->setInterval(1000);
     connect(serialTimer2_, &QTimer::timeout, this, [] { ++store().UpdateCheckTimer2; });
+    attachSerialTimers(serialTimer_, serialTimer2_);
 
     for (const char* name : kCommandItems) connectCommand(name);
     for (const ToolRow& t : kToolRows)

@@ -1,0 +1,643 @@
+#include "editors/ui/EditorWindow.h"
+
+#include "database/Validators.h"
+#include "database/ui/NumericOnlyQt.h"
+#include "lookups/ui/ListFillQt.h"
+#include "platform/IniDocument.h"
+#include "platform/Platform.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QValidator>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace pelix {
+
+// ---- Colours ----------------------------------------------------------------
+
+QColor vbColour(std::uint32_t bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+namespace {
+
+// Marking is the pattern's busiest widget work: every change, Apply and
+// Cancel recolours controls. A widget gets one of a few shared palettes
+// instead of a copy of its own (a palette copy detaches dozens of brushes).
+enum Tone : int { Natural = 0, Plain = 1, Red = 2 };  // Plain: black text, white background
+
+const QPalette& tonePalette(int text, int back)
+{
+    static QPalette cache[3][3];
+    static bool built[3][3] = {};
+    if (!built[text][back]) {
+        QPalette p;
+        if (text != Natural)
+            for (auto r : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+                p.setColor(r, text == Red ? ChangedColour : UnchangedText);
+        if (back != Natural)
+            for (auto r : {QPalette::Base, QPalette::Button, QPalette::Window})
+                p.setColor(r, back == Red ? ChangedColour : UnchangedBack);
+        cache[text][back] = p;
+        built[text][back] = true;
+    }
+    return cache[text][back];
+}
+
+// The tone a widget's palette shows in one of its roles.
+int toneIn(const QPalette& p, QPalette::ColorRole role, const QColor& plain)
+{
+    if (!p.isBrushSet(QPalette::Active, role)) return Natural;
+    const QColor c = p.color(role);
+    return c == ChangedColour ? Red : c == plain ? Plain : -1;
+}
+
+// -1 for a colour that is not one of the marks.
+int toneOf(const QColor& c, const QColor& plain)
+{
+    return c == ChangedColour ? Red : c == plain ? Plain : -1;
+}
+
+void setRoles(QWidget* w, std::initializer_list<QPalette::ColorRole> roles, const QColor& c)
+{
+    QPalette p = w->palette();
+    bool differs = false;
+    for (QPalette::ColorRole r : roles) differs = differs || p.color(r) != c;
+    if (!differs) return;
+    for (QPalette::ColorRole r : roles) p.setColor(r, c);
+    w->setPalette(p);
+}
+
+// Sets one side (text or background) to a tone and keeps the other.
+void setTone(QWidget* w, bool textSide, const QColor& c)
+{
+    const QPalette& now = w->palette();
+    const auto textRoles = {QPalette::Text, QPalette::ButtonText, QPalette::WindowText};
+    const auto backRoles = {QPalette::Base, QPalette::Button, QPalette::Window};
+    const QPalette::ColorRole role = textSide ? QPalette::Text : QPalette::Base;
+    const int tone = toneOf(c, textSide ? UnchangedText : UnchangedBack);
+    if (tone != -1 && toneIn(now, role, textSide ? UnchangedText : UnchangedBack) == tone) return;
+    const int text = textSide ? tone : toneIn(now, QPalette::Text, UnchangedText);
+    const int back = textSide ? toneIn(now, QPalette::Base, UnchangedBack) : tone;
+    if (text < 0 || back < 0) {
+        setRoles(w, textSide ? textRoles : backRoles, c);
+        return;
+    }
+    w->setPalette(tonePalette(text, back));
+}
+
+} // namespace
+
+void setTextColour(QWidget* w, const QColor& c)
+{
+    if (w) setTone(w, true, c);
+}
+
+void setBackColour(QWidget* w, const QColor& c)
+{
+    if (w) setTone(w, false, c);
+}
+
+void setMark(QWidget* w, Mark mark, bool changed)
+{
+    if (mark == Mark::TextColour)
+        setTextColour(w, changed ? ChangedColour : UnchangedText);
+    else
+        setBackColour(w, changed ? ChangedColour : UnchangedBack);
+}
+
+QColor textColour(const QWidget* w) { return w->palette().color(QPalette::Text); }
+QColor backColour(const QWidget* w) { return w->palette().color(QPalette::Base); }
+
+// ---- Widget edge ----------------------------------------------------------------
+
+QString toQt(const Text& t) { return QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size())); }
+
+Text fromQt(const QString& s)
+{
+    const QByteArray b = s.toLatin1();
+    return Text(b.constData(), static_cast<size_t>(b.size()));
+}
+
+QString arrayName(const std::string& name, int i) { return QString("%1(%2)").arg(QString::fromLatin1(name.c_str())).arg(i); }
+
+namespace {
+
+// Refuses typed or pasted text holding a character outside Latin-1: the
+// store keeps the file's bytes and has no room for others.
+class Latin1Only final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        for (QChar c : input)
+            if (c.unicode() > 0xFF) return Invalid;
+        return Acceptable;
+    }
+};
+
+QString readText(const QWidget* box)
+{
+    if (auto* le = qobject_cast<const QLineEdit*>(box)) return le->text();
+    if (auto* pe = qobject_cast<const QPlainTextEdit*>(box)) return pe->toPlainText();
+    return {};
+}
+
+bool hasNonLatin1(const QString& s)
+{
+    for (QChar c : s)
+        if (c.unicode() > 0xFF) return true;
+    return false;
+}
+
+// Names a control "Name" or, in a control array, "Name(i)"; it is drawn on
+// the background the pattern marks.
+template <class W>
+W* named(W* w, const std::string& name, bool array, int i)
+{
+    w->setObjectName(array ? arrayName(name, i) : QString::fromLatin1(name.c_str()));
+    w->setAutoFillBackground(true);
+    return w;
+}
+
+} // namespace
+
+// ---- Field helpers ----------------------------------------------------------------
+
+Check numberOrNone(int lo, int hi)
+{
+    return [lo, hi](int, const Text& v) {
+        return ValidateNumberOrNone(v, static_cast<std::int16_t>(lo), static_cast<std::int16_t>(hi));
+    };
+}
+
+TextOf between(const std::string& prefix, int lo, int hi)
+{
+    std::string text = prefix + std::to_string(lo) + " and " + std::to_string(hi);
+    return [text](int) { return text; };
+}
+
+TextOf fixedText(const std::string& text)
+{
+    return [text](int) { return text; };
+}
+
+TextOf portTitle(const std::string& what)
+{
+    return [what](int p) { return "Port " + std::to_string(p) + ": " + what; };
+}
+
+QWidget* TextFamily::box(int i) const
+{
+    auto it = boxes.find(i);
+    return it == boxes.end() ? nullptr : it->second;
+}
+
+// ---- Window ----------------------------------------------------------------------
+
+EditorWindow::EditorWindow(QWidget* parent, Identity identity)
+    : QWidget(parent),
+      editState_(identity.editState),
+      dirty_(identity.dirty),
+      cancelSentence_(std::move(identity.cancelSentence)),
+      cancelTitle_(std::move(identity.cancelTitle))
+{
+    setObjectName(QString::fromLatin1(identity.windowName));
+    setWindowTitle(QString::fromLatin1(identity.windowName));
+    guard_ = new ValidationGuard(this);
+}
+
+EditorWindow::~EditorWindow()
+{
+    // The children outlive this part of the object: no handler may run on
+    // the families while they are torn down.
+    delete guard_;
+    guard_ = nullptr;
+    for (QObject* c : findChildren<QObject*>()) QObject::disconnect(c, nullptr, this, nullptr);
+}
+
+Text& EditorWindow::working(const Text& stored)
+{
+    auto it = working_.find(&stored);
+    if (it == working_.end()) throw std::logic_error("no working copy of this stored value: register it as an item");
+    return it->second;
+}
+
+void EditorWindow::item(Text& stored, bool& flag, bool* dirty)
+{
+    items_.push_back({&stored, &flag, dirty ? dirty : &dirty_});
+    working_[&stored] = stored;
+}
+
+namespace {
+
+template <class Family, class Field>
+Family& addFamily(std::vector<std::unique_ptr<Family>>& families, Field field)
+{
+    families.push_back(std::make_unique<Family>());
+    families.back()->f = std::move(field);
+    return *families.back();
+}
+
+} // namespace
+
+TextFamily& EditorWindow::textFamily(TextField field) { return addFamily(texts_, std::move(field)); }
+ListFamily& EditorWindow::listFamily(ListField field) { return addFamily(lists_, std::move(field)); }
+CheckFamily& EditorWindow::checkFamily(CheckField field) { return addFamily(checks_, std::move(field)); }
+OptionFamily& EditorWindow::optionFamily(OptionField field) { return addFamily(optionFamilies_, std::move(field)); }
+
+// ---- Controls ----------------------------------------------------------------------
+
+QLineEdit* EditorWindow::textBox(TextFamily& family, int i)
+{
+    auto* box = named(new QLineEdit(this), family.f.name, family.f.array, i);
+    box->setValidator(new Latin1Only(box));
+    bindTextBox(family, i, box);
+    return box;
+}
+
+void EditorWindow::bindTextBox(TextFamily& family, int i, QWidget* box)
+{
+    family.boxes[i] = box;
+    // The numbers-only style holds from the first display on.
+    if (family.f.numeric)
+        if (auto* le = qobject_cast<QLineEdit*>(box)) SetNumericOnly(le);
+    if (auto* le = qobject_cast<QLineEdit*>(box))
+        connect(le, &QLineEdit::textChanged, this, [this, &family, i] { onTextChanged(family, i); });
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(box))
+        connect(pe, &QPlainTextEdit::textChanged, this, [this, &family, i] { onTextChanged(family, i); });
+    if (family.f.check) guard_->watch(box, [this, &family, i] { return validateText(family, i); });
+}
+
+QComboBox* EditorWindow::list(ListFamily& family, int i)
+{
+    auto* combo = named(new QComboBox(this), family.f.name, family.f.array, i);
+    family.lists[i] = combo;
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, &family, i] { onListChanged(family, i); });
+    return combo;
+}
+
+QCheckBox* EditorWindow::checkBox(CheckFamily& family, int i, const QString& caption)
+{
+    auto* box = named(new QCheckBox(caption, this), family.f.name, family.f.array, i);
+    family.boxes[i] = box;
+    connect(box, &QCheckBox::toggled, this, [this, &family, i] { onCheckToggled(family, i); });
+    return box;
+}
+
+QRadioButton* EditorWindow::option(OptionFamily& family, int i, const Text& code, const QString& caption,
+                                   const std::string& objectName)
+{
+    auto* button = new QRadioButton(caption, this);
+    button->setObjectName(QString::fromLatin1(objectName.c_str()));
+    button->setAutoFillBackground(true);
+    auto& opts = family.options[i];
+    const std::size_t k = opts.size();
+    opts.push_back({button, code});
+    QButtonGroup*& group = family.groups[i];
+    if (!group) group = new QButtonGroup(this);
+    group->addButton(button);
+    connect(button, &QRadioButton::toggled, this, [this, &family, i, k](bool on) {
+        if (on) onOptionChosen(family, i, k);
+    });
+    return button;
+}
+
+QPushButton* EditorWindow::makeApplyButton(const QString& caption)
+{
+    apply_ = new QPushButton(caption, this);
+    apply_->setObjectName("Apply");
+    connect(apply_, &QPushButton::clicked, this, [this] { Apply_Click(); });
+    return apply_;
+}
+
+QPushButton* EditorWindow::makeCancelChangesButton(const QString& caption, const char* objectName)
+{
+    cancel_ = new QPushButton(caption, this);
+    cancel_->setObjectName(QString::fromLatin1(objectName));
+    guard_->setCausesValidation(cancel_, false);
+    connect(cancel_, &QPushButton::clicked, this, [this] { CancelChanges_Click(); });
+    return cancel_;
+}
+
+// ---- Handlers ----------------------------------------------------------------------
+
+void EditorWindow::onTextChanged(TextFamily& family, int i)
+{
+    const TextField& f = family.f;
+    QWidget* box = family.box(i);
+    if (!box) return;
+    QString q = readText(box);
+    if (hasNonLatin1(q)) {
+        // Only a multi-line box can get here (line edits refuse such input):
+        // take the characters out again; the write runs this handler anew.
+        QString clean;
+        for (QChar c : q)
+            if (c.unicode() <= 0xFF) clean += c;
+        if (auto* pe = qobject_cast<QPlainTextEdit*>(box)) pe->setPlainText(clean);
+        return;
+    }
+    const Text raw = fromQt(q);
+    Text value = f.trim ? trimBlanks(raw) : raw;
+    if (f.upperCase) value = toUpperAscii(value);
+    if (!f.storesWorking || f.storesWorking(i)) {
+        const Text& stored = f.stored(i);
+        working(stored) = value;
+        setMark(box, Mark::TextColour, (f.colourByRawText ? raw : value) != stored);
+    }
+    editState_ = f.code;
+    family.lastEdited = i;
+    if (f.afterChange) f.afterChange(i);
+}
+
+void EditorWindow::onListChanged(ListFamily& family, int i)
+{
+    QComboBox* combo = family.lists[i];
+    const int index = combo->currentIndex();
+    if (index < 0) return;  // nothing chosen: the working value stays
+    const int data = combo->itemData(index).toInt();
+    Text value = std::to_string(data);
+    if (family.f.value == ListValue::TwoDigitNumber && data >= 0 && data < 10) value = "0" + value;
+    const Text& stored = family.f.stored(i);
+    working(stored) = value;
+    family.lastEdited = i;
+    if (family.f.afterClick) family.f.afterClick(i);
+    setMark(combo, family.f.mark, value != stored);
+    editState_ = 0;
+}
+
+void EditorWindow::onCheckToggled(CheckFamily& family, int i)
+{
+    QCheckBox* box = family.boxes[i];
+    const Text value = box->isChecked() ? "1" : "0";
+    const Text& stored = family.f.stored(i);
+    working(stored) = value;
+    family.lastEdited = i;
+    if (family.f.afterClick) family.f.afterClick(i);
+    setMark(box, Mark::Background, value != stored);
+    editState_ = 0;
+}
+
+void EditorWindow::onOptionChosen(OptionFamily& family, int i, std::size_t k)
+{
+    auto& opts = family.options[i];
+    const Text& stored = family.f.stored(i);
+    working(stored) = opts[k].code;
+    family.lastEdited = i;
+    if (family.f.afterClick) family.f.afterClick(i);
+    for (std::size_t j = 0; j < opts.size(); ++j)
+        setMark(opts[j].button, Mark::Background, j == k && opts[k].code != stored);
+    editState_ = 0;
+}
+
+// ---- Display -------------------------------------------------------------------------
+
+void EditorWindow::writeText(QWidget* box, const Text& value)
+{
+    const QString q = toQt(value);
+    if (auto* le = qobject_cast<QLineEdit*>(box)) {
+        if (le->text() != q) le->setText(q);
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(box)) {
+        if (pe->toPlainText() != q) pe->setPlainText(q);
+    }
+}
+
+void EditorWindow::selectByPosition(QComboBox* combo, const Text& number)
+{
+    const std::int64_t n = numericValue(number);
+    const int index = n >= 1 && n <= combo->count() ? static_cast<int>(n - 1) : -1;
+    if (combo->currentIndex() != index) combo->setCurrentIndex(index);
+}
+
+void EditorWindow::showText(TextFamily& family, int i)
+{
+    if (QWidget* box = family.box(i)) writeText(box, working(family.f.stored(i)));
+}
+
+void EditorWindow::showList(ListFamily& family, int i)
+{
+    auto it = family.lists.find(i);
+    if (it == family.lists.end()) return;
+    const Text& value = working(family.f.stored(i));
+    if (family.f.show == ListShow::ByPosition)
+        selectByPosition(it->second, value);
+    else
+        SelectComboByItemData(it->second, value);
+}
+
+void EditorWindow::showCheck(CheckFamily& family, int i)
+{
+    auto it = family.boxes.find(i);
+    if (it == family.boxes.end()) return;
+    const bool on = numericValue(working(family.f.stored(i))) == 1;
+    if (it->second->isChecked() != on) it->second->setChecked(on);
+}
+
+void EditorWindow::showOption(OptionFamily& family, int i)
+{
+    auto it = family.options.find(i);
+    if (it == family.options.end()) return;
+    const Text& value = working(family.f.stored(i));
+    for (auto& o : it->second) {
+        if (o.code == value) {
+            if (!o.button->isChecked()) o.button->setChecked(true);
+            return;
+        }
+    }
+    // No option stands for the value: none is shown chosen.
+    QButtonGroup* group = family.groups[i];
+    group->setExclusive(false);
+    for (auto& o : it->second)
+        if (o.button->isChecked()) o.button->setChecked(false);
+    group->setExclusive(true);
+}
+
+void EditorWindow::fillLists()
+{
+    for (auto& family : lists_) {
+        if (!family->f.fill) continue;
+        const ListEntries entries = family->f.fill();
+        for (auto& [i, combo] : family->lists) appendEntries(combo, entries);
+    }
+}
+
+void EditorWindow::LoadWorkingCopy()
+{
+    for (const Item& it : items_) working_[it.stored] = *it.stored;
+}
+
+void EditorWindow::ShowWorkingCopy()
+{
+    for (auto& f : texts_)
+        for (auto& [i, box] : f->boxes) showText(*f, i);
+    for (auto& f : lists_)
+        for (auto& [i, combo] : f->lists) showList(*f, i);
+    for (auto& f : checks_)
+        for (auto& [i, box] : f->boxes) showCheck(*f, i);
+    for (auto& f : optionFamilies_)
+        for (auto& [i, opts] : f->options) showOption(*f, i);
+}
+
+void EditorWindow::ResetChangeColors()
+{
+    for (auto& f : texts_)
+        for (auto& [i, box] : f->boxes) setTextColour(box, UnchangedText);
+    for (auto& f : lists_)
+        for (auto& [i, combo] : f->lists) {
+            setBackColour(combo, UnchangedBack);
+            if (f->f.mark == Mark::TextColour) setTextColour(combo, UnchangedText);
+        }
+    for (auto& f : checks_)
+        for (auto& [i, box] : f->boxes) setBackColour(box, UnchangedBack);
+    for (auto& f : optionFamilies_)
+        for (auto& [i, opts] : f->options)
+            for (auto& o : opts) setBackColour(o.button, UnchangedBack);
+}
+
+void EditorWindow::blackText()
+{
+    for (auto& f : texts_)
+        for (auto& [i, box] : f->boxes) setTextColour(box, UnchangedText);
+    for (auto& f : lists_)
+        for (auto& [i, combo] : f->lists) setTextColour(combo, UnchangedText);
+    for (auto& f : checks_)
+        for (auto& [i, box] : f->boxes) setTextColour(box, UnchangedText);
+}
+
+void EditorWindow::step(const std::function<void()>& fn)
+{
+    if (!skipFailingSteps) {
+        fn();
+        return;
+    }
+    try {
+        fn();
+    } catch (const std::exception&) {
+        // The step is left; loading goes on with the next one.
+    }
+}
+
+void EditorWindow::runAsSelector(const std::function<void()>& redisplay)
+{
+    SavedEditState = editState_;
+    redisplay();
+    editState_ = SavedEditState;
+}
+
+// ---- Checks, Apply, Cancel Changes ---------------------------------------------------
+
+void EditorWindow::showMessage(const std::string& title, const std::string& text)
+{
+    MessageBoxSpec box;
+    box.title = title;
+    box.text = text;
+    box.buttons = Buttons::OK;
+    box.icon = Icon::Exclamation;
+    prompts().messageBox(box);
+}
+
+bool EditorWindow::validateText(TextFamily& family, int i)
+{
+    const TextField& f = family.f;
+    QWidget* box = family.box(i);
+    if (!box || !f.check || !guard_) return true;
+    ValidationGuard::Busy busy(*guard_);
+    if (trimBlanks(fromQt(readText(box))).empty()) writeText(box, f.emptyDefault);
+    if (f.check(i, working(f.stored(i))) == 0) return true;
+    showMessage(f.title ? f.title(i) : std::string(), f.prompt ? f.prompt(i) : std::string());
+    if (box->isVisible()) box->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+TextFamily* EditorWindow::familyOfCode(std::int16_t code)
+{
+    for (auto& f : texts_)
+        if (f->f.code == code && f->f.check) return f.get();
+    return nullptr;
+}
+
+TextFamily* EditorWindow::textFamilyNamed(const std::string& name)
+{
+    for (auto& f : texts_)
+        if (f->f.name == name) return f.get();
+    return nullptr;
+}
+
+ListFamily* EditorWindow::listFamilyNamed(const std::string& name)
+{
+    for (auto& f : lists_)
+        if (f->f.name == name) return f.get();
+    return nullptr;
+}
+
+int EditorWindow::recheckIndex(const TextFamily& family) const
+{
+    switch (family.f.recheck) {
+    case Recheck::CurrentIndex: return CurrentIndex;
+    case Recheck::LastEdited: return family.lastEdited;
+    case Recheck::Single: return 1;
+    }
+    return 0;
+}
+
+bool EditorWindow::recheck(std::int16_t code)
+{
+    if (code <= 0) return true;
+    TextFamily* family = familyOfCode(code);
+    if (!family) return true;
+    const int i = recheckIndex(*family);
+    return i < 1 || validateText(*family, i);
+}
+
+void EditorWindow::DoApply() { Apply_Click(); }
+
+void EditorWindow::Apply_Click()
+{
+    if (!recheck(editState_)) {
+        showMessage("APPLY FAIL", "Changes were NOT applied due to errors");
+        return;
+    }
+    Declarations& s = store();
+    for (const Item& it : items_) {
+        const Text& value = working_[it.stored];
+        if (value == *it.stored) continue;
+        *it.flag = true;
+        *it.dirty = true;
+        s.DataSaved = false;
+        *it.stored = value;
+    }
+    afterApply();
+}
+
+void EditorWindow::afterApply()
+{
+    LoadWorkingCopy();
+    ShowWorkingCopy();
+    ResetChangeColors();
+    editState_ = -1;
+}
+
+void EditorWindow::CancelChanges_Click()
+{
+    MessageBoxSpec box;
+    box.title = cancelTitle_;
+    box.text = cancelSentence_ + "\r\n\r\nYes to proceed, No to return to editing without cancelling";
+    box.buttons = Buttons::YesNo;
+    box.icon = Icon::Question;
+    if (prompts().messageBox(box) != Answer::Yes) return;
+    LoadWorkingCopy();
+    ShowWorkingCopy();
+    ResetChangeColors();
+    editState_ = -1;
+}
+
+} // namespace pelix

@@ -1,0 +1,353 @@
+#pragma once
+// The editing pattern every editor window shares: a working copy of its
+// area of the store, controls bound to it that turn red when their value
+// differs from the stored one, a check when a box is left, Apply that
+// copies the working copy back and sets change flags, Cancel Changes that
+// reloads it.
+//
+// An editor is a description, not a program. A sketch (the timers editor
+// in src/editors/port/ui/Timers.cpp is the full example):
+//
+//   class AuxTimers : public EditorWindow {
+//   public:
+//       explicit AuxTimers(QWidget* parent)
+//           : EditorWindow(parent, {.windowName = "AuxTimers",
+//                                   .editState = store().TimersEditState,
+//                                   .dirty = store().TimersDirty,
+//                                   .cancelSentence = "This will cancel all Aux Timer changes ...",
+//                                   .cancelTitle = "AUX TIMER CANCEL CHANGES"})
+//       {
+//           Declarations& s = store();
+//           // 1. Items, in the order Apply compares and stores them, each
+//           //    with its change flag. The working copy of a stored value is
+//           //    working(stored): working(s.AuxTime(2)).
+//           for (int i = 1; i <= 3; ++i) item(s.AuxTime(i), s.AuxTimeChanged(i));
+//           // 2. Field families, one per control array: the stored element
+//           //    of each index, the edit-state code, the check, the warning.
+//           TextFamily& aux = textFamily({
+//               .name = "AuxTimer", .code = 12, .stored = perIndex(s.AuxTime),
+//               .check = numberOrNone(0, 32767),
+//               .prompt = between("Aux Timer invalid, must be between ", 0, 32767),
+//               .title = [](int i) { return "Aux Audio Timer " + std::to_string(i); },
+//               .recheck = Recheck::LastEdited});
+//           // 3. Controls: created named ("AuxTimer(1)"), bound, connected;
+//           //    the editor lays them out.
+//           auto* layout = new QVBoxLayout(this);
+//           for (int i = 1; i <= 3; ++i) layout->addWidget(textBox(aux, i));
+//           layout->addWidget(makeApplyButton());          // "Apply", "&Apply"
+//           layout->addWidget(makeCancelChangesButton());  // "CancelChanges"
+//           //    Lists, check boxes and option buttons alike: listFamily(),
+//           //    checkFamily(), optionFamily(), then list(), checkBox(), option().
+//           // 4. Load: each editor lists its own steps (step() skips a
+//           //    failing one).
+//           step([this] { fillLists(); });
+//           step([this] { LoadWorkingCopy(); });
+//           step([this] { ShowWorkingCopy(); });  // default: every bound control
+//           step([this] { ResetChangeColors(); });
+//           EditState() = -1;
+//       }
+//   };
+//
+// Overridable: LoadWorkingCopy, ShowWorkingCopy, ResetChangeColors (call
+// the base and add), recheck (Apply's re-check by edit state) and
+// afterApply. A selector's handler wraps its redisplay in runAsSelector().
+//
+// Qt behaviours the bindings rely on: a write by code runs the control's
+// handler as a user edit does (textChanged, currentIndexChanged, toggled),
+// and a write that leaves the value as it was runs nothing (writeText and
+// friends compare first). Values cross the widget edge as Latin-1 bytes.
+
+#include "database/Store.h"
+#include "editors/ui/ValidationGuard.h"
+#include "lookups/LookupTable.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace pelix {
+
+// ---- Colours (the system writes them &HBBGGRR) ---------------------------
+QColor vbColour(std::uint32_t bgr);
+inline const QColor ChangedColour = vbColour(0x0000FF);   // red
+inline const QColor UnchangedText = vbColour(0x000000);   // black
+inline const QColor UnchangedBack = vbColour(0xFFFFFF);   // white
+inline const QColor WindowGrey = vbColour(0xE0E0E0);
+
+// How a control shows that its value differs from the stored one.
+enum class Mark { TextColour, Background };
+// Sets the palette only when the colour differs (palette writes are not free).
+void setTextColour(QWidget* w, const QColor& c);
+void setBackColour(QWidget* w, const QColor& c);
+void setMark(QWidget* w, Mark mark, bool changed);
+// What the palette holds now: the text colour (QPalette::Text) and the
+// background (QPalette::Base).
+QColor textColour(const QWidget* w);
+QColor backColour(const QWidget* w);
+
+// ---- The widget edge: values are Latin-1 bytes ---------------------------
+QString toQt(const Text& t);
+Text fromQt(const QString& s);
+// "Name(i)", the object name of element i of a control array.
+QString arrayName(const std::string& name, int i);
+
+// ---- Field descriptions ---------------------------------------------------
+
+// The stored element that control index i shows.
+using StoredAt = std::function<Text&(int i)>;
+template <std::size_t N>
+StoredAt perIndex(TextArray<N>& a) { return [&a](int i) -> Text& { return a(i); }; }
+inline StoredAt scalar(Text& t) { return [&t](int) -> Text& { return t; }; }
+
+// A field check: 0 valid, 8 invalid.
+using Check = std::function<int(int i, const Text& value)>;
+Check numberOrNone(int lo, int hi);
+using TextOf = std::function<std::string(int i)>;
+// "prefix" lo " and " hi: the warning of a range check.
+TextOf between(const std::string& prefix, int lo, int hi);
+TextOf fixedText(const std::string& text);
+inline TextOf fixedTitle(const std::string& text) { return fixedText(text); }
+// "Port " i ": " what.
+TextOf portTitle(const std::string& what);
+
+// Which index Apply re-checks for a family.
+enum class Recheck {
+    CurrentIndex,  // the page or entry shown (CurrentIndex)
+    LastEdited,    // the family's own last-edited index
+    Single,        // a single control, index 1
+};
+
+struct TextField {
+    std::string name{};               // control name; arrays get "Name(i)"
+    std::int16_t code = 0;          // edit state after a change
+    StoredAt stored{};
+    bool array = true;              // false: one control named just `name`
+    bool numeric = true;            // numbers-only style
+    bool trim = true;               // working value := the text without blanks at the ends
+    bool upperCase = false;         // ASCII upper case of the working value
+    bool colourByRawText = false;   // compare the untrimmed text for the colour
+    Text emptyDefault = "0";        // written into an emptied box when it is left
+    Check check{};                    // none: the box has no check
+    TextOf prompt{};
+    TextOf title{};
+    Recheck recheck = Recheck::CurrentIndex;
+    // When set and false, a change only sets the edit state (the working
+    // value and colour stay).
+    std::function<bool(int i)> storesWorking{};
+    // Runs after the working value was stored.
+    std::function<void(int i)> afterChange{};
+};
+
+struct TextFamily {
+    TextField f;
+    std::map<int, QWidget*> boxes;  // QLineEdit or QPlainTextEdit
+    int lastEdited = 0;             // 0 until a box of the family changes
+    QWidget* box(int i) const;
+};
+
+enum class ListValue {
+    ItemData,        // the item data as decimal text
+    TwoDigitNumber,  // macro numbers: 5 -> "05"
+};
+enum class ListShow {
+    ByItemData,  // the first entry with the code's numeric value; none: unchanged
+    ByPosition,  // entry number-1; no entry for 0, "NONE" or an unknown number
+};
+
+struct ListField {
+    std::string name{};
+    StoredAt stored{};
+    std::function<ListEntries()> fill{};
+    bool array = true;
+    ListValue value = ListValue::ItemData;
+    ListShow show = ListShow::ByItemData;
+    Mark mark = Mark::Background;
+    // Runs after the working value was stored, before the colour is set.
+    std::function<void(int i)> afterClick{};
+};
+
+struct ListFamily {
+    ListField f;
+    std::map<int, QComboBox*> lists;
+    int lastEdited = 0;
+};
+
+struct CheckField {
+    std::string name{};
+    StoredAt stored{};
+    bool array = true;
+    std::function<void(int i)> afterClick{};
+};
+
+struct CheckFamily {
+    CheckField f;
+    std::map<int, QCheckBox*> boxes;
+    int lastEdited = 0;
+};
+
+// A group of option buttons that stand for codes of one stored value.
+struct OptionField {
+    std::string name{};  // per option: name + "(k)" with k from 0, as the caller numbers them
+    StoredAt stored{};
+    std::function<void(int i)> afterClick{};
+};
+
+struct OptionFamily {
+    OptionField f;
+    struct Option {
+        QRadioButton* button;
+        Text code;
+    };
+    std::map<int, std::vector<Option>> options;  // by index
+    // One exclusive group per index: options of other families beside them
+    // in the same frame do not take part.
+    std::map<int, QButtonGroup*> groups;
+    int lastEdited = 0;
+};
+
+// ---- The window -----------------------------------------------------------
+
+class EditorWindow : public QWidget {
+    Q_OBJECT
+public:
+    struct Identity {
+        const char* windowName;        // object name ("Timers")
+        std::int16_t& editState;       // the store's ...EditState
+        bool& dirty;                   // the area flag Apply sets
+        std::string cancelSentence;    // first sentence of the Cancel Changes question
+        std::string cancelTitle;
+    };
+
+    EditorWindow(QWidget* parent, Identity identity);
+    ~EditorWindow() override;
+
+    // Runs Apply's Click handler.
+    void DoApply();
+    std::int16_t& EditState() { return editState_; }
+    // The working copy of a stored element (items registered with item()).
+    Text& working(const Text& stored);
+    ValidationGuard& guard() { return *guard_; }
+
+    // ---- What tests and other windows find by name ------------------------
+    QPushButton* applyButton() const { return apply_; }
+    QPushButton* cancelChangesButton() const { return cancel_; }
+
+protected:
+    // ---- Description ---------------------------------------------------
+    // An Apply row: compared and stored in registration order; a differing
+    // value sets its flag, the dirty flag (the editor's unless given) and
+    // clears DataSaved.
+    void item(Text& stored, bool& flag, bool* dirty = nullptr);
+
+    TextFamily& textFamily(TextField field);
+    ListFamily& listFamily(ListField field);
+    CheckFamily& checkFamily(CheckField field);
+    OptionFamily& optionFamily(OptionField field);
+
+    // Controls, created named and connected (the caller places them).
+    QLineEdit* textBox(TextFamily& family, int i);
+    // Binds a box the editor made itself (a QPlainTextEdit for long texts).
+    void bindTextBox(TextFamily& family, int i, QWidget* box);
+    QComboBox* list(ListFamily& family, int i);
+    QCheckBox* checkBox(CheckFamily& family, int i, const QString& caption);
+    QRadioButton* option(OptionFamily& family, int i, const Text& code, const QString& caption,
+                         const std::string& objectName);
+    QPushButton* makeApplyButton(const QString& caption = QStringLiteral("&Apply"));
+    // Does not cause validation: a pending check stays pending (an editor
+    // whose button does calls guard().setCausesValidation(button, true)).
+    QPushButton* makeCancelChangesButton(const QString& caption = QStringLiteral("Cancel Changes"),
+                                         const char* objectName = "CancelChanges");
+
+    // ---- The pattern's procedures -----------------------------------------
+    // Stored copy to working copy, for every item.
+    virtual void LoadWorkingCopy();
+    // Working values into every bound control (a write runs its handler).
+    virtual void ShowWorkingCopy();
+    // Every bound control to its unchanged colours.
+    virtual void ResetChangeColors();
+    // Black text in every bound text box, list and check box.
+    void blackText();
+    // Apply's re-check for the edit state; false when refused.
+    virtual bool recheck(std::int16_t code);
+    // Runs a step of loading; with skipFailingSteps a failing step is left
+    // and loading goes on with the next.
+    void step(const std::function<void()>& fn);
+    bool skipFailingSteps = true;
+    // Fills every list family with its filler (signals blocked, nothing selected).
+    void fillLists();
+
+    // Display helpers: each writes only when the value differs.
+    void showText(TextFamily& family, int i);
+    void showList(ListFamily& family, int i);
+    void showCheck(CheckFamily& family, int i);
+    void showOption(OptionFamily& family, int i);
+    static void writeText(QWidget* box, const Text& value);
+    static void selectByPosition(QComboBox* combo, const Text& number);
+    // A selector: save the edit state, run the redisplay, restore it.
+    void runAsSelector(const std::function<void()>& redisplay);
+
+    // The Validate handler of a text box; true when the value passes (the
+    // warning has been shown and the focus is back in the box otherwise).
+    bool validateText(TextFamily& family, int i);
+    // The family with this edit-state code (and a check), or nullptr.
+    TextFamily* familyOfCode(std::int16_t code);
+    // Families by control name, or nullptr.
+    TextFamily* textFamilyNamed(const std::string& name);
+    ListFamily* listFamilyNamed(const std::string& name);
+    int recheckIndex(const TextFamily& family) const;
+
+    // The Click handlers of Apply and Cancel Changes.
+    void Apply_Click();
+    void CancelChanges_Click();
+    // After Apply stored the working copy (default: reload and redisplay).
+    virtual void afterApply();
+
+    // The page or entry shown, from 1 (CurrentTab of the port editors).
+    int CurrentIndex = 1;
+    std::int16_t SavedEditState = -1;
+
+private:
+    void onTextChanged(TextFamily& family, int i);
+    void onListChanged(ListFamily& family, int i);
+    void onCheckToggled(CheckFamily& family, int i);
+    void onOptionChosen(OptionFamily& family, int i, std::size_t k);
+    void showMessage(const std::string& title, const std::string& text);
+
+    struct Item {
+        Text* stored;
+        bool* flag;
+        bool* dirty;
+    };
+
+    std::int16_t& editState_;
+    bool& dirty_;
+    std::string cancelSentence_;
+    std::string cancelTitle_;
+    std::vector<Item> items_;
+    std::unordered_map<const Text*, Text> working_;
+    std::vector<std::unique_ptr<TextFamily>> texts_;
+    std::vector<std::unique_ptr<ListFamily>> lists_;
+    std::vector<std::unique_ptr<CheckFamily>> checks_;
+    std::vector<std::unique_ptr<OptionFamily>> optionFamilies_;
+    ValidationGuard* guard_ = nullptr;
+    QPushButton* apply_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+} // namespace pelix

@@ -1,0 +1,13 @@
+#include "editors/ui/Editors.h"
+
+#include "editors/port/ui/Timers.h"
+#include "shell/ui/ShellRegistry.h"
+
+namespace pelix {
+
+void registerEditors()
+{
+    registerEditor(0, [](QWidget* parent) -> QWidget* { return new Timers(parent); });
+}
+
+} // namespace pelix
