@@ -1,5 +1,7 @@
 // The simulated controller answers as the controller does.
 
+#include "link/AccessCode.h"
+
 #include "LinkFixture.h"
 
 using namespace pelix;
@@ -19,6 +21,9 @@ TEST(SimulatedController, Answers)
     for (auto [command, answer] : cases) EXPECT_EQ(m.answer(command), answer) << command;
     m.accessReply = "NO";
     EXPECT_EQ(m.answer("1706219848"), "NO ");
+    m.accessCode = "12345";
+    EXPECT_EQ(m.answer("112345"), "NO ");
+    EXPECT_EQ(m.answer("1706219848"), "+\r\n");
 
     // Bare returns are not commands; a command may come in pieces.
     auto out = m.receive("\r\r1*20");
@@ -78,6 +83,19 @@ TEST(TickTimers, TickEverySecondFromEnablingDeliveredInPumps)
     EXPECT_EQ(store().UpdateCheckTimer, 3);
     EXPECT_EQ(store().UpdateCheckTimer2, 5);
     store() = Declarations{};
+}
+
+} // namespace
+
+namespace {
+
+TEST(AccessCode, FromTheSettingsWithTheFactoryCodeByDefault)
+{
+    TestPlatform tp;
+    EXPECT_EQ(accessCommand(), "1706219848");
+    tp.desktop.folder.write("pelix.ini", "[Main]\r\nAccessCode=4242\r\n");
+    EXPECT_EQ(AccessCode(), "4242");
+    EXPECT_EQ(accessCommand(), "14242");
 }
 
 } // namespace
