@@ -24,7 +24,7 @@ void ControllerModel::reset()
 
 std::string ControllerModel::answer(const std::string& command) const
 {
-    if (command == "1706219848") {
+    if (command == "1" + accessCode) {
         std::string reply = accessReply;
         reply.resize(3, ' ');
         return reply;
@@ -199,6 +199,15 @@ std::string SimController::readAll()
     for (auto it = pending_.begin(); it != due; ++it) out += it->bytes;
     pending_.erase(pending_.begin(), due);
     return out;
+}
+
+void SimController::waitForInput(int ms)
+{
+    const std::int64_t now = clockNow();
+    std::int64_t until = now + std::max(ms, 0);
+    if (open_ && !lost_)
+        for (const Pending& p : pending_) until = std::min(until, std::max(p.atMs, now));
+    clock().sleep(static_cast<int>(until - now));
 }
 
 void SimController::setDtr(bool on)

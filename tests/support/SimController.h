@@ -2,8 +2,8 @@
 // The simulated controller that every test talking to the controller uses.
 // It answers the serial protocol as the controller does:
 //   - a bare carriage return: nothing;
-//   - the access code "1706219848": "YES" or "NO " (accessReply, padded to
-//     three characters);
+//   - the access command ("1" and accessCode, "1706219848"): "YES" or "NO "
+//     (accessReply, padded to three characters);
 //   - "1*20990": "+";
 //   - "1GetVersion": the five digits of firmwareVersion and "+";
 //   - "1GetRTCVersion": rtcVersion ("5.1");
@@ -94,6 +94,7 @@ public:
     Outcome receive(const std::string& bytes);
 
     // ---- Configuration --------------------------------------------------
+    std::string accessCode = "706219848";
     std::string accessReply = "YES";     // "YES" or "NO"
     std::string firmwareVersion = "80000";
     std::string rtcVersion = "5.1";
@@ -187,6 +188,9 @@ public:
     int portNumber() const override { return number_; }
     bool write(const std::string& bytes) override;
     std::string readAll() override;
+    // Advances the virtual clock to the next arrival, or by ms when none
+    // comes sooner.
+    void waitForInput(int ms) override;
     void setDtr(bool on) override;
     void setRts(bool on) override;
     void close() override;
