@@ -1,0 +1,50 @@
+// Progress steps of a complete upload by option set, read off the order table.
+
+#include "link/UploadEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace pelix {
+namespace {
+
+struct StepCase {
+    UploadOptions options;
+    int first, last;
+    int steps;
+};
+
+TEST(UploadSteps, CompleteUploadTotalsPerOptionSet)
+{
+    const StepCase cases[] = {
+        {{}, 1, 67, 671},
+        {{.rtc = true}, 1, 67, 761},
+        {{.nalto = true}, 1, 67, 978},
+        {{.eeprom = true}, 1, 67, 701},
+        {{.dvr = true}, 1, 67, 673},
+        // The dialog's totals assume the EEPROM and the DVR tables.
+        {{false, false, true, true}, 1, 67, 703},
+        {{true, false, true, true}, 1, 67, 793},
+        {{false, true, true, true}, 1, 67, 1010},
+        {{true, true, true, true}, 1, 67, 1100},
+        {{}, 1, 28, 393},
+        {{.rtc = true}, 1, 28, 423},
+        {{.eeprom = true}, 1, 28, 408},
+    };
+    for (const StepCase& c : cases)
+        EXPECT_EQ(completeUploadSteps(c.options, c.first, c.last), c.steps)
+            << "rtc " << c.options.rtc << " nalto " << c.options.nalto << " eeprom " << c.options.eeprom << " dvr "
+            << c.options.dvr << " S" << c.first << "-S" << c.last;
+}
+
+TEST(UploadSteps, TableHoldsTheSixtySevenSectionsInOrder)
+{
+    const auto rows = uploadSections();
+    ASSERT_EQ(rows.size(), 67u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].number, static_cast<int>(i) + 1);
+        EXPECT_NE(rows[i].send, nullptr);
+    }
+}
+
+} // namespace
+} // namespace pelix
