@@ -2,6 +2,7 @@
 
 #include "editors/ui/Editors.h"
 #include "link/ui/LinkCommands.h"
+#include "link/ui/UploadCommandQt.h"
 #include "platform/PlatformQt.h"
 #include "shell/ui/PelixMain.h"
 #include "shell/ui/Splash.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     pelix::installQtPlatform();
     pelix::registerLinkCommands();
     pelix::registerEditors();
+    pelix::registerUploadCommand();
 
     std::unique_ptr<pelix::PelixMain> mainWindow;
     auto* splash = new pelix::Splash([&mainWindow] {

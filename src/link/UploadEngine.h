@@ -1,0 +1,184 @@
+#pragma once
+// The upload engine: one walk over the 67 sections of the configuration,
+// sending each item to the controller as a serial text command (awaited)
+// or as a DTMF key sequence played into the keyed transmitter.
+//
+// The walk is a table of sections (uploadSections()), each row naming its
+// guard, the port whose unlock sequence its DTMF items play, its lock point,
+// its progress steps and the function that sends its items. A section
+// function codes only what differs from the one rule every item follows
+// (UploadWalk::item); see UploadSections.h for how a function uses it.
+
+#include "link/SerialLink.h"
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace pelix {
+
+// Thrown by UploadWalk::stop(); the engine catches it and runs its exit
+// block with result 8. Section code never catches it.
+struct UploadStopped {};
+
+// The change flags of one item (all cleared together once it went out).
+using Flags = std::initializer_list<bool*>;
+// The serial commands of one item, in order, without the carriage return.
+using Commands = std::initializer_list<std::string>;
+
+// The state of one walk and the building blocks of the send rule.
+class UploadWalk {
+public:
+    UploadWalk(bool complete, std::function<void()> stepProgress);
+
+    // True sends every item; false only the items whose flag is set.
+    const bool complete;
+
+    // True over the serial cable (ComPort not 0), false in DTMF mode.
+    bool serialMode() const;
+
+    // The port of the current pass of a per-port section (1 to 3); 1 in a
+    // section of the whole controller.
+    int port = 1;
+    // The port whose unlock sequence a DTMF item of the current section
+    // plays (the row's Unlock column; p in a per-port pass).
+    int unlockPort = 1;
+
+    // ---- The rule of every item ----------------------------------------
+    // When complete or any flag is set: serial mode sends the commands one
+    // by one, each awaited (a failure stops the walk, flags kept); DTMF mode
+    // unlocks when needed and plays the sender. Then the flags are cleared,
+    // an interrupt stops the walk, and one progress step is made (also for
+    // an item that was not selected). `wait` is the reply wait of its
+    // commands (see replyWait).
+    void item(Flags flags, Commands serial, const std::function<void()>& dtmf,
+              ReplyWait wait = ReplyWait::Controller);
+
+    // ---- Building blocks for the sections' exceptions -----------------
+    // complete, or any of the flags set.
+    bool selected(Flags flags) const;
+    // Serial: checks the port (a lost or closed port stops the walk), sends
+    // the command with its carriage return and awaits it; CommError stops.
+    void sendSerial(const std::string& command, ReplyWait wait = ReplyWait::Controller);
+    // DTMF: plays the unlock sequence of unlockPort unless it is in force,
+    // then the sender; a refused tone (CommError) stops the walk.
+    void playDTMF(const std::function<void()>& sender);
+    // Serial commands or DTMF sender, whichever the transport is.
+    void send(Commands serial, const std::function<void()>& dtmf, ReplyWait wait = ReplyWait::Controller);
+    static void clear(Flags flags);
+    // UploadInterrupted stops the walk.
+    void checkInterrupt();
+    // `count` progress steps.
+    void step(int count = 1);
+    // The wait of an item that the real-time-clock board holds: WaitForRTC
+    // when RTCVersion is exactly "5.1", CheckInput otherwise.
+    static ReplyWait clockBoardWait();
+    static void sleep(int ms);
+
+    // ---- DTMF bracketing --------------------------------------------------
+    // The port whose unlock is in force: 0 none, 1 to 3.
+    int unlockedPort() const { return unlocked_; }
+    // Plays the unlock sequence of `port` unless it is in force already; an
+    // unlock of another port is first closed by the lock sequence.
+    void unlock(int port);
+    // A group's end: the lock sequence when an unlock is in force.
+    void lockPoint();
+    // A group's end without a lock sequence: the mark alone is cleared.
+    void releaseMark();
+    // A section's own bracket: unlock `port`, the sender, the lock sequence;
+    // afterwards no port is unlocked.
+    void ownSequence(int port, const std::function<void()>& sender);
+
+    // Ends the walk with result 8 (throws UploadStopped).
+    [[noreturn]] static void stop();
+
+private:
+    std::function<void()> stepProgress_;
+    int unlocked_ = 0;
+};
+
+// ---- The order table -----------------------------------------------------
+
+// When a section runs at all.
+enum class Guard {
+    None,
+    Complete,   // only a complete upload
+    HasEEPROM,  // the external EEPROM is fitted
+    HasNalto,   // the autopatch board is fitted
+    DVRWrite,   // the voice recorder tables are written
+    NoRTC,      // no real-time-clock board
+};
+
+// Whose unlock sequence a DTMF item of the section plays.
+enum class Unlock {
+    Port1,       // port 1 (items of the whole controller)
+    PortP,       // the port of the pass
+    Own,         // the section plays its own unlock and lock sequence
+    SerialOnly,  // the section sends nothing in DTMF mode
+};
+
+// Where the section's group ends.
+enum class LockPoint {
+    None,          // the group runs on into the next section
+    AfterSection,  // after the section's last item
+    EachPort,      // after every port's pass
+    ReleaseOnly,   // after the section, the mark is cleared without a sequence
+    InSection,     // the section function places its lock points itself
+    Own,           // the section's own sequence (Unlock::Own)
+    EndOfWalk,     // the lock sequence at the end of the walk
+};
+
+// How the engine calls the section function.
+enum class Passes {
+    Once,        // one call
+    PerPort,     // one call per port p = 1 to 3
+    WithPrevious // called in the previous row's port pass, after it
+};
+
+struct UploadSection {
+    int number;          // S
+    const char* name;
+    Passes passes;
+    Guard guard;
+    bool stepWhenSkipped;  // a skipped section still makes its steps
+    Unlock unlock;
+    LockPoint lockPoint;
+    int steps;         // progress steps in a complete upload
+    int stepsWithRTC;  // the same with HasRTC
+    void (*send)(UploadWalk&);
+};
+
+// The 67 sections in the order of the walk.
+std::span<const UploadSection> uploadSections();
+
+// The option flags that decide the length of a complete upload.
+struct UploadOptions {
+    bool rtc = false;
+    bool nalto = false;
+    bool eeprom = false;
+    bool dvr = false;
+};
+// Progress steps of a complete upload of sections `first` to `last`.
+int completeUploadSteps(const UploadOptions& options, int first = 1, int last = 67);
+
+// The step total the upload window sets for a complete upload: the walk
+// with the EEPROM and the voice recorder tables counted in (703, 793, 1010
+// or 1100), so without those options the bar stops short of its end.
+int uploadTotalSteps(bool hasRTC, bool hasNalto);
+// The percentage shown after `value` steps of `totalSteps`, to the nearest
+// whole number with halves to the even neighbour.
+int progressPercent(int value, int totalSteps);
+
+// The walk. complete: every item, else only the flagged ones. stepProgress
+// runs once per progress step. Returns 0 when the walk reached its end, 8
+// when it stopped (a failed command, a port that failed or was lost, an
+// interrupt, a run-time error). CommError and UploadInterrupted are false
+// afterwards.
+int fSendUpdate(bool complete, const std::function<void()>& stepProgress);
+// The same walk ending after section `lastSection`: the end's lock and the
+// exit block follow as after S67. For measuring a part of the walk.
+int fSendUpdate(bool complete, const std::function<void()>& stepProgress, int lastSection);
+
+} // namespace pelix
