@@ -6,6 +6,45 @@
 
 namespace pelix::test {
 
+// A configuration as a load leaves it: every timer value valid.
+void fillTimers()
+{
+    Declarations& s = store();
+    for (int p = 1; p <= 3; ++p) {
+        s.HangTime1(p) = "10";
+        s.HangTime2(p) = "20";
+        s.HangTime3(p) = "30";
+        s.TimeOut(p) = "180";
+        s.TOTReset(p) = "1";
+        s.TOTResetTimer(p) = "50";
+        s.IIDTime(p) = "10";
+        s.PIDTime(p) = "2";
+        s.InActiveTime(p) = "30";
+        s.InActivityMacro(p) = "05";
+        s.DTMFTime(p) = "30";
+        s.CTCSSTime(p) = "20";
+        s.KerchunkTime(p) = "500";
+        s.KerchunkTimeout(p) = "10";
+        s.IDSpeakTime(p) = "60";
+        s.AnnounceTime(p) = "600";
+        s.TailMessageNum(p) = "1";
+        s.TailCounter(p) = "5";
+        s.P1MessageNum(p) = "0" + std::to_string(p);
+        s.P2MessageNum(p) = "1" + std::to_string(p);
+        s.P3MessageNum(p) = "2" + std::to_string(p);
+        s.AuxTime(p) = "100";
+    }
+    for (int i = 1; i <= 6; ++i) {
+        s.GeneralTimer(i) = "0";
+        s.GeneralTimerMacro(i) = "01";
+    }
+    s.FanTime = "5";
+    s.FanSelect = "1";
+    s.XmtDelay = "200";
+    s.TimeoutLink = "0";
+    s.DataSaved = true;
+}
+
 void click(QWidget* target)
 {
     ASSERT_NE(target, nullptr);

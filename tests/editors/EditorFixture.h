@@ -20,6 +20,10 @@ class QCheckBox;
 
 namespace pelix::test {
 
+// A configuration as a load leaves it: every timer value valid,
+// DataSaved set.
+void fillTimers();
+
 // A press and release in the middle of the widget, after the focus moved
 // as a real click moves it.
 void click(QWidget* target);

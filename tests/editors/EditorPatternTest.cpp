@@ -31,6 +31,7 @@ public:
         for (int t = 1; t <= 2; ++t) item(s.Delay1(t), s.Segment1Changed(t));
         item(s.Lock, s.NewLockChanged);
         item(s.PLAccess(1), s.PLAccessChanged(1));
+        item(s.DTMFEnable(1), s.DTMFEnableChanged(1));
 
         auto* l = new QVBoxLayout(this);
         selector = new QComboBox(this);
@@ -58,6 +59,10 @@ public:
         OptionFamily& pl = optionFamily({.name = "PLOption", .stored = scalar(s.PLAccess(1))});
         l->addWidget(option(pl, 1, "0", "Carrier", "PLOption(0)"));
         l->addWidget(option(pl, 1, "1", "Tone & Carrier", "PLOption(1)"));
+        // A second pair in the same frame.
+        OptionFamily& dtmf = optionFamily({.name = "DTMFOption", .stored = scalar(s.DTMFEnable(1))});
+        l->addWidget(option(dtmf, 1, "0", "Off", "DTMFOption(0)"));
+        l->addWidget(option(dtmf, 1, "1", "On", "DTMFOption(1)"));
         l->addWidget(makeApplyButton());
         l->addWidget(makeCancelChangesButton());
         LoadWorkingCopy();
@@ -80,6 +85,7 @@ protected:
         s.Delay1(2) = "20";
         s.Lock = "AB";
         s.PLAccess(1) = "0";
+        s.DTMFEnable(1) = "1";
         s.DataSaved = true;
         w = std::make_unique<DemoEditor>();
         showActive(w.get());
@@ -123,7 +129,10 @@ TEST_F(EditorPatternTest, SelectorKeepsTheEditStateAndTheWorkingCopy)
 TEST_F(EditorPatternTest, OptionPairMarksTheChosenAndWhitensItsPartner)
 {
     EXPECT_TRUE(opt(0)->isChecked());
+    auto* dtmfOn = child<QRadioButton>(w.get(), "DTMFOption(1)");
+    EXPECT_TRUE(dtmfOn->isChecked());
     opt(1)->setChecked(true);
+    EXPECT_TRUE(dtmfOn->isChecked());
     EXPECT_EQ(w->working(store().PLAccess(1)), "1");
     EXPECT_EQ(backColour(opt(1)), ChangedColour);
     EXPECT_EQ(backColour(opt(0)), UnchangedBack);
@@ -139,6 +148,7 @@ TEST_F(EditorPatternTest, OptionPairMarksTheChosenAndWhitensItsPartner)
     EXPECT_FALSE(opt(0)->isChecked());
     EXPECT_FALSE(opt(1)->isChecked());
     EXPECT_EQ(w->working(store().PLAccess(1)), "7");
+    EXPECT_TRUE(dtmfOn->isChecked());
 }
 
 TEST_F(EditorPatternTest, TextCrossesTheWidgetEdgeAsLatin1)

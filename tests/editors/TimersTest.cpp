@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "editors/port/ui/Timers.h"
+#include "database/Loader.h"
 #include "shell/Startup.h"
 
 #include <QCheckBox>
@@ -10,49 +11,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+
+#include <filesystem>
 
 namespace pelix::test {
 
 namespace {
-
-// A configuration as a load leaves it: every timer value valid.
-void fillTimers()
-{
-    Declarations& s = store();
-    for (int p = 1; p <= 3; ++p) {
-        s.HangTime1(p) = "10";
-        s.HangTime2(p) = "20";
-        s.HangTime3(p) = "30";
-        s.TimeOut(p) = "180";
-        s.TOTReset(p) = "1";
-        s.TOTResetTimer(p) = "50";
-        s.IIDTime(p) = "10";
-        s.PIDTime(p) = "2";
-        s.InActiveTime(p) = "30";
-        s.InActivityMacro(p) = "05";
-        s.DTMFTime(p) = "30";
-        s.CTCSSTime(p) = "20";
-        s.KerchunkTime(p) = "500";
-        s.KerchunkTimeout(p) = "10";
-        s.IDSpeakTime(p) = "60";
-        s.AnnounceTime(p) = "600";
-        s.TailMessageNum(p) = "1";
-        s.TailCounter(p) = "5";
-        s.P1MessageNum(p) = "0" + std::to_string(p);
-        s.P2MessageNum(p) = "1" + std::to_string(p);
-        s.P3MessageNum(p) = "2" + std::to_string(p);
-        s.AuxTime(p) = "100";
-    }
-    for (int i = 1; i <= 6; ++i) {
-        s.GeneralTimer(i) = "0";
-        s.GeneralTimerMacro(i) = "01";
-    }
-    s.FanTime = "5";
-    s.FanSelect = "1";
-    s.XmtDelay = "200";
-    s.TimeoutLink = "0";
-    s.DataSaved = true;
-}
 
 class TimersTest : public ::testing::Test {
 protected:
@@ -192,6 +157,12 @@ TEST_F(TimersTest, RefusedValueStopsApplyWithOneWarning)
     accelerator(w.get(), 'a');
     tp.prompts.verify();
     EXPECT_EQ(store().HangTime1(1), "10");
+
+    // Leaving by keyboard.
+    tp.prompts.expect("Port 1: Hang Timer");
+    QTest::keyClick(box("HangTimer1(1)"), Qt::Key_Tab);
+    tp.prompts.verify();
+    EXPECT_EQ(QApplication::focusWidget(), box("HangTimer1(1)"));
 }
 
 TEST_F(TimersTest, ApplyRecheckFailsWithApplyFail)
@@ -306,6 +277,10 @@ TEST_F(TimersTest, ApplyStoresAndFlagsChangedItemsOnly)
     EXPECT_TRUE(s == expected);
     EXPECT_EQ(backColour(combo("MessageNumSet(8)")), UnchangedBack);
     EXPECT_EQ(textColour(box("AuxTimer(2)")), UnchangedText);
+
+    // Only the upload clears a flag: a second Apply leaves them set.
+    w->DoApply();
+    EXPECT_TRUE(store() == expected);
 }
 
 TEST_F(TimersTest, RecheckFollowsTheLastEditedIndexAndTheLastPortPage)
@@ -327,6 +302,14 @@ TEST_F(TimersTest, RecheckFollowsTheLastEditedIndexAndTheLastPortPage)
     tp.prompts.expect("APPLY FAIL");
     w->DoApply();
     tp.prompts.verify();
+
+    // The fan timer changed last: its check alone runs.
+    box("FanTimer")->setText("256");
+    tp.prompts.expect("Fan Timer");
+    tp.prompts.expect("APPLY FAIL");
+    w->DoApply();
+    tp.prompts.verify();
+    EXPECT_EQ(store().TimersEditState, Timers::FanCode);
 }
 
 TEST_F(TimersTest, EnablingRules)
@@ -346,6 +329,21 @@ TEST_F(TimersTest, EnablingRules)
     // The counter keeps its value while no tail message is chosen.
     box("TailCounterSet(2)")->setText("9");
     EXPECT_EQ(w->working(store().TailCounter(2)), "5");
+}
+
+TEST_F(TimersTest, BoxesTakeDigitsOnlyButTheResetTimer)
+{
+    QLineEdit* hang = box("HangTimer1(1)");
+    click(hang);
+    hang->selectAll();
+    QTest::keyClicks(hang, "a1b2");
+    EXPECT_EQ(hang->text(), "12");
+    QLineEdit* reset = box("TOTResetTimerSet(1)");
+    click(reset);
+    reset->selectAll();
+    QTest::keyClicks(reset, "NONE");
+    EXPECT_EQ(reset->text(), "NONE");
+    EXPECT_EQ(w->working(store().TOTResetTimer(1)), "NONE");
 }
 
 TEST_F(TimersTest, MacroListsFollowTheEEPROMOption)
@@ -386,6 +384,45 @@ TEST_F(TimersTest, StatisticsBoxesTakeNoEdits)
     EXPECT_EQ(store().TimersEditState, -1);
     w->setMinHours(3, "Minutes");
     EXPECT_EQ(child<QLabel>(w.get(), "MinHours(3)")->text(), "Minutes");
+}
+
+} // namespace
+} // namespace pelix::test
+
+namespace pelix::test {
+namespace {
+
+// A database file as the loader reads it: the window starts unmarked and
+// an Apply without edits stores nothing.
+TEST(TimersOnAFullDatabase, LoadsUnmarkedAndAppliesNothing)
+{
+    TestPlatform tp;
+    store() = Declarations{};
+    ProgramStartup();
+    // The loader's own full fixture, beside this folder's.
+    const auto path = (std::filesystem::path(PELIX_FIXTURES) / "../../database/fixtures/full.dat").lexically_normal();
+    const std::string bytes = readFile(path.string());
+    ASSERT_FALSE(bytes.empty());
+    store().DatFilePath = tp.desktop.folder.write("full.dat", bytes);
+    tp.prompts.setLenient(true, Answer::No);
+    FileLoad();
+    ASSERT_TRUE(store().FileLoaded);
+    tp.prompts.setLenient(false);
+    const Declarations loaded = store();
+
+    Timers w;
+    EXPECT_EQ(store().TimersEditState, -1);
+    for (QLineEdit* b : w.findChildren<QLineEdit*>()) EXPECT_EQ(textColour(b), UnchangedText) << b->objectName().toStdString();
+    for (QComboBox* c : w.findChildren<QComboBox*>()) {
+        EXPECT_EQ(backColour(c), UnchangedBack) << c->objectName().toStdString();
+        EXPECT_EQ(textColour(c), UnchangedText) << c->objectName().toStdString();
+    }
+    for (QCheckBox* c : w.findChildren<QCheckBox*>()) EXPECT_EQ(backColour(c), UnchangedBack) << c->objectName().toStdString();
+    w.DoApply();
+    Declarations expected = loaded;
+    expected.TimersEditState = -1;
+    EXPECT_TRUE(store() == expected);
+    store() = Declarations{};
 }
 
 } // namespace

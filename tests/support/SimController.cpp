@@ -32,6 +32,11 @@ std::string ControllerModel::answer(const std::string& command) const
     if (command == "1*20990") return "+";
     if (command == "1GetVersion") return firmwareVersion + "+";
     if (command == "1GetRTCVersion") return rtcVersion;
+    if (command == "1GetTXStats") {
+        std::string stats;
+        for (int p = 0; p < 3; ++p) stats += (p ? "*" : "") + txTime[p] + "*" + txKeyups[p];
+        return stats + "\r\n";
+    }
     if (command == "2*195055" || command == "1*2*195055" || command.rfind("999", 0) == 0) return {};
     if (clockBoardCommand && clockBoardCommand(command)) return "G";
     return "+\r\n";
@@ -61,6 +66,11 @@ ControllerModel::Outcome ControllerModel::receive(const std::string& bytes)
 ControllerModel::Outcome ControllerModel::handle(const std::string& command)
 {
     commands_.push_back(command);
+    // Port p's statistics reset: "p*212799" the total time, "p*212999" the key-ups.
+    if (command.size() == 8 && command[0] >= '1' && command[0] <= '3' && command.compare(1, 7, "*212799") == 0)
+        txTime[command[0] - '1'] = "0";
+    if (command.size() == 8 && command[0] >= '1' && command[0] <= '3' && command.compare(1, 7, "*212999") == 0)
+        txKeyups[command[0] - '1'] = "0";
     const int number = static_cast<int>(commands_.size());
     const int reception = ++receptions_[command];  // 1 for the first, 2 for the first resend, ...
 

@@ -7,6 +7,9 @@
 //   - "1*20990": "+";
 //   - "1GetVersion": the five digits of firmwareVersion and "+";
 //   - "1GetRTCVersion": rtcVersion ("5.1");
+//   - "1GetTXStats": the transmit statistics, total time and key-ups of
+//     ports 1 to 3 separated by "*", then CR LF; "p*212799" and "p*212999"
+//     clear port p's total time and key-up count (and answer "+");
 //   - the reset commands ("2*195055", "1*2*195055") and manual commands
 //     ("999..."): nothing;
 //   - any other command: "+" CR LF, or "G" for a command that
@@ -97,6 +100,10 @@ public:
     // Commands answered "G" as the clock board does; none by default.
     std::function<bool(const std::string& command)> clockBoardCommand;
     int latencyMs = 2;  // from the command's CR to the answer
+    // The transmit statistics by port (index 0 is port 1): total time, as
+    // the controller counts it with a fraction, and key-ups.
+    std::string txTime[3] = {"0", "0", "0"};
+    std::string txKeyups[3] = {"0", "0", "0"};
 
     // A fault for every reception of this exact command text.
     void faultOn(const std::string& command, Fault fault) { byText_[command] = std::move(fault); }

@@ -6,6 +6,7 @@
 #include "platform/IniDocument.h"
 #include "platform/Platform.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -237,33 +238,22 @@ void EditorWindow::item(Text& stored, bool& flag, bool* dirty)
     working_[&stored] = stored;
 }
 
-TextFamily& EditorWindow::textFamily(TextField field)
+namespace {
+
+template <class Family, class Field>
+Family& addFamily(std::vector<std::unique_ptr<Family>>& families, Field field)
 {
-    texts_.push_back(std::make_unique<TextFamily>());
-    texts_.back()->f = std::move(field);
-    return *texts_.back();
+    families.push_back(std::make_unique<Family>());
+    families.back()->f = std::move(field);
+    return *families.back();
 }
 
-ListFamily& EditorWindow::listFamily(ListField field)
-{
-    lists_.push_back(std::make_unique<ListFamily>());
-    lists_.back()->f = std::move(field);
-    return *lists_.back();
-}
+} // namespace
 
-CheckFamily& EditorWindow::checkFamily(CheckField field)
-{
-    checks_.push_back(std::make_unique<CheckFamily>());
-    checks_.back()->f = std::move(field);
-    return *checks_.back();
-}
-
-OptionFamily& EditorWindow::optionFamily(OptionField field)
-{
-    optionFamilies_.push_back(std::make_unique<OptionFamily>());
-    optionFamilies_.back()->f = std::move(field);
-    return *optionFamilies_.back();
-}
+TextFamily& EditorWindow::textFamily(TextField field) { return addFamily(texts_, std::move(field)); }
+ListFamily& EditorWindow::listFamily(ListField field) { return addFamily(lists_, std::move(field)); }
+CheckFamily& EditorWindow::checkFamily(CheckField field) { return addFamily(checks_, std::move(field)); }
+OptionFamily& EditorWindow::optionFamily(OptionField field) { return addFamily(optionFamilies_, std::move(field)); }
 
 // ---- Controls ----------------------------------------------------------------------
 
@@ -313,6 +303,9 @@ QRadioButton* EditorWindow::option(OptionFamily& family, int i, const Text& code
     auto& opts = family.options[i];
     const std::size_t k = opts.size();
     opts.push_back({button, code});
+    QButtonGroup*& group = family.groups[i];
+    if (!group) group = new QButtonGroup(this);
+    group->addButton(button);
     connect(button, &QRadioButton::toggled, this, [this, &family, i, k](bool on) {
         if (on) onOptionChosen(family, i, k);
     });
@@ -461,12 +454,11 @@ void EditorWindow::showOption(OptionFamily& family, int i)
         }
     }
     // No option stands for the value: none is shown chosen.
-    for (auto& o : it->second) {
-        if (!o.button->isChecked()) continue;
-        o.button->setAutoExclusive(false);
-        o.button->setChecked(false);
-        o.button->setAutoExclusive(true);
-    }
+    QButtonGroup* group = family.groups[i];
+    group->setExclusive(false);
+    for (auto& o : it->second)
+        if (o.button->isChecked()) o.button->setChecked(false);
+    group->setExclusive(true);
 }
 
 void EditorWindow::fillLists()

@@ -8,40 +8,49 @@
 // An editor is a description, not a program. A sketch (the timers editor
 // in src/editors/port/ui/Timers.cpp is the full example):
 //
-//   class Fans : public EditorWindow {
+//   class AuxTimers : public EditorWindow {
 //   public:
-//       explicit Fans(QWidget* parent)
-//           : EditorWindow(parent, {.windowName = "Fans",
-//                                   .editState = store().FansEditState,
-//                                   .dirty = store().FansDirty,
-//                                   .cancelSentence = "This will cancel all Fan changes ...",
-//                                   .cancelTitle = "FAN CANCEL CHANGES"})
+//       explicit AuxTimers(QWidget* parent)
+//           : EditorWindow(parent, {.windowName = "AuxTimers",
+//                                   .editState = store().TimersEditState,
+//                                   .dirty = store().TimersDirty,
+//                                   .cancelSentence = "This will cancel all Aux Timer changes ...",
+//                                   .cancelTitle = "AUX TIMER CANCEL CHANGES"})
 //       {
 //           Declarations& s = store();
-//           // 1. Items, in the order Apply compares and stores them. An
-//           //    item's working copy is reached with working(stored).
-//           for (int p = 1; p <= 3; ++p) item(s.FanTime(p), s.FanTimeChanged(p));
-//           // 2. Field families: one per control array. The family knows
-//           //    the stored element of each index, its edit-state code, its
-//           //    check, warning prompt and title.
-//           TextFamily& fan = textFamily({
-//               .name = "FanTimer", .code = 13, .stored = perIndex(s.FanTime),
-//               .check = numberOrNone(0, 255),
-//               .prompt = between("Fan Timer invalid, must be between ", 0, 255),
-//               .title = fixedTitle("Fan Timer")});
-//           // 3. Controls: created named "FanTimer(1)", bound and connected.
-//           for (int p = 1; p <= 3; ++p) layout->addWidget(textBox(fan, p));
+//           // 1. Items, in the order Apply compares and stores them, each
+//           //    with its change flag. The working copy of a stored value is
+//           //    working(stored): working(s.AuxTime(2)).
+//           for (int i = 1; i <= 3; ++i) item(s.AuxTime(i), s.AuxTimeChanged(i));
+//           // 2. Field families, one per control array: the stored element
+//           //    of each index, the edit-state code, the check, the warning.
+//           TextFamily& aux = textFamily({
+//               .name = "AuxTimer", .code = 12, .stored = perIndex(s.AuxTime),
+//               .check = numberOrNone(0, 32767),
+//               .prompt = between("Aux Timer invalid, must be between ", 0, 32767),
+//               .title = [](int i) { return "Aux Audio Timer " + std::to_string(i); },
+//               .recheck = Recheck::LastEdited});
+//           // 3. Controls: created named ("AuxTimer(1)"), bound, connected;
+//           //    the editor lays them out.
+//           auto* layout = new QVBoxLayout(this);
+//           for (int i = 1; i <= 3; ++i) layout->addWidget(textBox(aux, i));
 //           layout->addWidget(makeApplyButton());          // "Apply", "&Apply"
 //           layout->addWidget(makeCancelChangesButton());  // "CancelChanges"
 //           //    Lists, check boxes and option buttons alike: listFamily(),
 //           //    checkFamily(), optionFamily(), then list(), checkBox(), option().
-//           // 4. Load: each editor lists its own steps.
-//           step([&] { fillLists(); });
-//           step([&] { LoadWorkingCopy(); });
-//           step([&] { ShowWorkingCopy(); });  // default: every bound control
+//           // 4. Load: each editor lists its own steps (step() skips a
+//           //    failing one).
+//           step([this] { fillLists(); });
+//           step([this] { LoadWorkingCopy(); });
+//           step([this] { ShowWorkingCopy(); });  // default: every bound control
+//           step([this] { ResetChangeColors(); });
 //           EditState() = -1;
 //       }
 //   };
+//
+// Overridable: LoadWorkingCopy, ShowWorkingCopy, ResetChangeColors (call
+// the base and add), recheck (Apply's re-check by edit state) and
+// afterApply. A selector's handler wraps its redisplay in runAsSelector().
 //
 // Qt behaviours the bindings rely on: a write by code runs the control's
 // handler as a user edit does (textChanged, currentIndexChanged, toggled),
@@ -64,6 +73,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -205,6 +215,9 @@ struct OptionFamily {
         Text code;
     };
     std::map<int, std::vector<Option>> options;  // by index
+    // One exclusive group per index: options of other families beside them
+    // in the same frame do not take part.
+    std::map<int, QButtonGroup*> groups;
     int lastEdited = 0;
 };
 
@@ -256,7 +269,8 @@ protected:
     QRadioButton* option(OptionFamily& family, int i, const Text& code, const QString& caption,
                          const std::string& objectName);
     QPushButton* makeApplyButton(const QString& caption = QStringLiteral("&Apply"));
-    // Does not cause validation: a pending check stays pending.
+    // Does not cause validation: a pending check stays pending (an editor
+    // whose button does calls guard().setCausesValidation(button, true)).
     QPushButton* makeCancelChangesButton(const QString& caption = QStringLiteral("Cancel Changes"),
                                          const char* objectName = "CancelChanges");
 
