@@ -54,3 +54,30 @@ TEST(SimulatedController, ThePortDeliversRepliesOnVirtualTime)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TickTimers, TickEverySecondFromEnablingDeliveredInPumps)
+{
+    TestPlatform tp;
+    store().UpdateCheckTimer = store().UpdateCheckTimer2 = 0;
+    tp.clock.advance(500);
+    tp.ticks.setEnabled(1, true);
+    tp.clock.sleep(2600);  // 3100: two ticks due, none delivered yet
+    EXPECT_EQ(store().UpdateCheckTimer, 0);
+    tp.clock.pump();
+    EXPECT_EQ(store().UpdateCheckTimer, 2);
+    tp.ticks.setEnabled(1, true);  // already running: not restarted
+    tp.clock.sleep(400);
+    tp.clock.pump();
+    EXPECT_EQ(store().UpdateCheckTimer, 3);
+    tp.ticks.setEnabled(1, false);
+    tp.ticks.setEnabled(2, true);
+    tp.clock.sleep(5000);
+    tp.clock.pump();
+    EXPECT_EQ(store().UpdateCheckTimer, 3);
+    EXPECT_EQ(store().UpdateCheckTimer2, 5);
+    store() = Declarations{};
+}
+
+} // namespace
