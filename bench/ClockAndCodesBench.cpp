@@ -3,7 +3,7 @@
 // at 19200 baud, side by side with the least time the link allows: every
 // byte on the wire both ways, the sleeps the commands and the link
 // prescribe (SerialDelay after each write, the commands' own pauses), and
-// each reply noticed at the first 10 ms poll after it has fully arrived.
+// each reply taken as soon as it has fully arrived.
 // The link's time runs on the virtual clock; the computer's own time (real
 // elapsed) is added to it. Counter "ratio" = (link time + computer time) /
 // least time (target: at most 1.05). The code command writes ten keys of
@@ -31,7 +31,6 @@ using namespace pelix::test;
 namespace {
 
 constexpr int SerialDelayMs = 1;
-constexpr int PollMs = 10;
 constexpr int ReplyBytes = 3;  // "+" CR LF
 
 // The least time of a sequence of writes, pauses and awaited commands.
@@ -42,12 +41,12 @@ struct LeastTime {
     void pause(double p) { ms += p; }
     // A write returns at once and sleeps SerialDelay while the bytes leave.
     void write(const std::string& bytes) { ms += std::max(wire(bytes.size()), double(SerialDelayMs)); }
-    // The command and its CR, SerialDelay, then the link reads every 10 ms
-    // (a read, then a 10 ms sleep) until the whole reply has arrived.
+    // The command and its CR leave while the write sleeps SerialDelay; the
+    // reply wait takes the reply as soon as it has arrived.
     void awaited(const std::string& command)
     {
         const double arrived = std::ceil(wire(command.size() + 1) + latencyMs + wire(ReplyBytes));
-        ms += SerialDelayMs + std::ceil((arrived - SerialDelayMs) / PollMs) * PollMs + PollMs;
+        ms += std::max(arrived, double(SerialDelayMs));
     }
 };
 
