@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -104,11 +105,21 @@ TEST_F(SchedulerTest, LoadsSetPointOneUnmarked)
     EXPECT_FALSE(get("WeekSetList")->isEnabled());
     for (QComboBox* c : w->findChildren<QComboBox*>()) EXPECT_EQ(backColour(c), UnchangedBack) << c->objectName().toStdString();
 
-    // Ticking "Monthly" enables the week list.
+    // Ticking "Monthly" enables the always-open week list.
     tick("DOMEnable");
     EXPECT_TRUE(combo("WeekSet")->isEnabled());
-    EXPECT_TRUE(get("WeekSetList")->isEnabled());
+    auto* weeks = get<QListView>("WeekSetList");
+    EXPECT_TRUE(weeks->isEnabled());
     EXPECT_EQ(store().SchedulerEditState, 0);
+    QTest::mouseClick(weeks->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      weeks->visualRect(weeks->model()->index(2, 0)).center());
+    EXPECT_EQ(combo("WeekSet")->currentText(), "3rd");
+    EXPECT_EQ(backColour(weeks), ChangedColour);
+    apply();
+    EXPECT_EQ(store().Week(1), "3");
+    EXPECT_EQ(store().Monthly(1), "1");
+    EXPECT_TRUE(store().SetPointChanged(1));
+    EXPECT_FALSE(store().SetPointChanged(2));
 }
 
 // With the real-time clock the correction cannot be edited, yet Apply
