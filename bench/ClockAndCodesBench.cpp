@@ -1,0 +1,152 @@
+// Setting the controller's clock and a Send NOW of all five access codes
+// over the serial cable, against the in-process simulated controller paced
+// at 19200 baud, side by side with the least time the link allows: every
+// byte on the wire both ways, the sleeps the commands and the link
+// prescribe (SerialDelay after each write, the commands' own pauses), and
+// each reply taken as soon as it has fully arrived.
+// The link's time runs on the virtual clock; the computer's own time (real
+// elapsed) is added to it. Counter "ratio" = (link time + computer time) /
+// least time (target: at most 1.05). The code command writes ten keys of
+// the database file, each made durable on the disk before the next: run
+// with the file on the disk and on a RAM disk to see that part apart.
+
+#include "database/Store.h"
+#include "editors/macro/ControllerCommands.h"
+#include "lookups/Lookups.h"
+#include "support/SimController.h"
+#include "support/TestPlatform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace pelix;
+using namespace pelix::test;
+
+namespace {
+
+constexpr int SerialDelayMs = 1;
+constexpr int ReplyBytes = 3;  // "+" CR LF
+
+// The least time of a sequence of writes, pauses and awaited commands.
+struct LeastTime {
+    double ms = 0;
+    int latencyMs = 2;  // the simulated controller's answer time
+    static double wire(std::size_t bytes) { return SimController::ByteMs * static_cast<double>(bytes); }
+    void pause(double p) { ms += p; }
+    // A write returns at once and sleeps SerialDelay while the bytes leave.
+    void write(const std::string& bytes) { ms += std::max(wire(bytes.size()), double(SerialDelayMs)); }
+    // The command and its CR leave while the write sleeps SerialDelay; the
+    // reply wait takes the reply as soon as it has arrived.
+    void awaited(const std::string& command)
+    {
+        const double arrived = std::ceil(wire(command.size() + 1) + latencyMs + wire(ReplyBytes));
+        ms += std::max(arrived, double(SerialDelayMs));
+    }
+};
+
+struct Run {
+    double linkMs = 0;
+    double computerMs = 0;
+};
+
+template <class Fn>
+Run timed(TestPlatform& tp, Fn&& fn)
+{
+    const std::int64_t v0 = tp.clock.nowMs();
+    const auto r0 = std::chrono::steady_clock::now();
+    fn();
+    const auto r1 = std::chrono::steady_clock::now();
+    return {static_cast<double>(tp.clock.nowMs() - v0), std::chrono::duration<double, std::milli>(r1 - r0).count()};
+}
+
+void prepare(TestPlatform& tp, SimController& sim)
+{
+    store() = Declarations{};
+    store().ComPort = 1;
+    store().SerialDelay = SerialDelayMs;
+    sim.paced = true;
+    tp.prompts.setLenient(true, Answer::OK);
+}
+
+void report(benchmark::State& state, const std::vector<Run>& runs, double least)
+{
+    double link = 0, computer = 0;
+    for (const Run& r : runs) {
+        link += r.linkMs;
+        computer += r.computerMs;
+    }
+    const double n = static_cast<double>(runs.size());
+    state.counters["link_ms"] = link / n;
+    state.counters["computer_ms"] = computer / n;
+    state.counters["least_ms"] = least;
+    state.counters["ratio"] = (link + computer) / n / least;
+}
+
+void BM_SetClockSerial(benchmark::State& state)
+{
+    InitAllLookupTables();
+    std::vector<Run> runs;
+    for (auto _ : state) {
+        TestPlatform tp;
+        SimController sim;
+        prepare(tp, sim);
+        tp.clock.setLocalTime({2025, 11, 9, 8, 4, 3});
+        runs.push_back(timed(tp, [] { setControllerClock(); }));
+    }
+    LeastTime least;
+    least.write("\r");  // the opener's
+    least.pause(50);
+    least.awaited("1*5101110925");
+    least.write("\r");
+    least.pause(100);
+    least.awaited("1*5100080403");
+    least.pause(100);
+    report(state, runs, least.ms);
+}
+
+// range(0): 0 the database file in a folder on the disk (each key write is
+// made durable before the next), 1 on a RAM disk (the link's part alone).
+void BM_SendAllFiveCodesSerial(benchmark::State& state)
+{
+    InitAllLookupTables();
+    TempDir dir;
+    const std::string folder = state.range(0) == 1 ? "/dev/shm" : dir.path();
+    const std::string datFile = folder + "/pelix_bench_codes.dat";
+    std::vector<Run> runs;
+    for (auto _ : state) {
+        TestPlatform tp;
+        SimController sim;
+        prepare(tp, sim);
+        Declarations& s = store();
+        s.DatFilePath = datFile;
+        std::remove(datFile.c_str());
+        for (int p = 1; p <= 3; ++p) {
+            s.NewPortUnlock(p) = "12345678";
+            s.NewPortUnlockChanged(p) = true;
+        }
+        s.NewLock = "1234";
+        s.NewTerminator = "C";
+        s.NewLockChanged = s.NewTerminatorChanged = true;
+        runs.push_back(timed(tp, [] { SendCodeChanges(); }));
+        if (store().Terminator != "C") state.SkipWithError("the codes were not all taken");
+    }
+    LeastTime least;
+    least.write("\r");  // the opener's
+    least.write("\r");
+    least.pause(100);
+    for (const char* c : {"1*900012345678", "2*900012345678", "3*900012345678", "1*90101234", "1*9020C"})
+        least.awaited(c);
+    report(state, runs, least.ms);
+    std::remove(datFile.c_str());
+}
+
+} // namespace
+
+BENCHMARK(BM_SetClockSerial)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SendAllFiveCodesSerial)->Arg(0)->Arg(1)->Iterations(50)->Unit(benchmark::kMillisecond);
