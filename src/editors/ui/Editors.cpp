@@ -1,5 +1,6 @@
 #include "editors/ui/Editors.h"
 
+#include "editors/port/ui/Courtesy.h"
 #include "editors/port/ui/Timers.h"
 #include "shell/ui/ShellRegistry.h"
 
@@ -8,6 +9,7 @@ namespace pelix {
 void registerEditors()
 {
     registerEditor(0, [](QWidget* parent) -> QWidget* { return new Timers(parent); });
+    registerEditor(1, [](QWidget* parent) -> QWidget* { return new Courtesy(parent); });
 }
 
 } // namespace pelix
