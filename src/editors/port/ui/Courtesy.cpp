@@ -1,6 +1,6 @@
 #include "editors/port/ui/Courtesy.h"
 
-#include "editors/port/ui/WriteBack.h"
+#include "editors/port/ui/PortFields.h"
 #include "link/Tones.h"
 #include "lookups/Init_Courtesy.h"
 #include "lookups/ui/ListFillQt.h"
@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cstring>
 #include <optional>
 
 namespace pelix {
@@ -112,8 +113,7 @@ Courtesy::Courtesy(QWidget* parent)
                                           return arr(ShownCT[static_cast<size_t>(p)]);
                                       },
                                       .prompt = between(row.prompt, 0, row.hi),
-                                      .title = [suffix = std::string(row.name, std::string(row.name).size() - 3)](
-                                                   int p) { return "WhichPort " + std::to_string(p) + ": " + suffix; }});
+                                      .title = whichPortTitle(std::string(row.name, std::strlen(row.name) - 3))});
         fam.f.check = writingBack(fam, numberOrNone(0, row.hi));
     }
 
