@@ -1,6 +1,7 @@
 #include "editors/ui/Editors.h"
 
 #include "editors/port/ui/Courtesy.h"
+#include "editors/port/ui/ID.h"
 #include "editors/port/ui/PortSwitches.h"
 #include "editors/port/ui/Timers.h"
 #include "shell/ui/ShellRegistry.h"
@@ -11,6 +12,7 @@ void registerEditors()
 {
     registerEditor(0, [](QWidget* parent) -> QWidget* { return new Timers(parent); });
     registerEditor(1, [](QWidget* parent) -> QWidget* { return new Courtesy(parent); });
+    registerEditor(5, [](QWidget* parent) -> QWidget* { return new ID(parent); });
     registerEditor(10, [](QWidget* parent) -> QWidget* { return new PortSwitches(parent); });
 }
 

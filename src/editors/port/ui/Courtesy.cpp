@@ -81,8 +81,6 @@ std::optional<std::int16_t> playable(const Text& value)
     return static_cast<std::int16_t>(n);
 }
 
-QLabel* label(const char* text, QWidget* parent) { return new QLabel(QString::fromLatin1(text), parent); }
-
 } // namespace
 
 Courtesy::Courtesy(QWidget* parent)

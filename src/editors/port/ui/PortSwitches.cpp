@@ -94,8 +94,6 @@ const PairRow kPolarity = {"ToneEncodePolarity", &D::PLEncodePolarity, "PLLow", 
 const PairRow kClosure = {"DTMFEvaluate", &D::COSClose, "COSCloseSet", "COS", "PLCloseSet", "Tone"};
 const PairRow kIDStart = {"IDTimerStart", &D::IDStartSelect, "IDCOSSelect", "On COS", "IDPTTSelect", "On PTT"};
 
-QLabel* label(const char* text, QWidget* parent) { return new QLabel(QString::fromLatin1(text), parent); }
-
 } // namespace
 
 PortSwitches::PortSwitches(QWidget* parent)
