@@ -229,16 +229,17 @@ QWidget* ID::buildPage(int p)
         TextFamily& fam = *idFamilies_[k];
         QWidget* box = nullptr;
         if (r.voice) {
+            // Multi-line: Tab moves on; a typed line break stays in the text.
             auto* pe = new QPlainTextEdit(page);
             pe->setTabChangesFocus(true);
             pe->setFixedHeight(pe->fontMetrics().lineSpacing() * 3 + 12);
+            pe->setObjectName(arrayName(r.name, p));
+            pe->setAutoFillBackground(true);
+            bindTextBox(fam, p, pe);
             box = pe;
         } else {
-            box = new QLineEdit(page);
+            box = textBox(fam, p);
         }
-        box->setObjectName(arrayName(r.name, p));
-        box->setAutoFillBackground(true);
-        bindTextBox(fam, p, box);
         box->installEventFilter(this);
         const int col = r.voice && r.target > 3 ? 2 : 0;
         const int at = r.voice ? (r.target - 1) % 3 : 3 + (r.target - 1);
