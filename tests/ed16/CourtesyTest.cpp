@@ -1,7 +1,7 @@
 // The courtesy-tone editor: a pool of ten tones shown one at a time, the
 // edits of every tone kept until Apply or Cancel Changes, and the preview.
 
-#include "../editors/EditorFixture.h"
+#include "HostedFixture.h"
 
 #include "editors/port/ui/Courtesy.h"
 #include "link/Tones.h"
@@ -66,6 +66,24 @@ TEST_F(CourtesyTest, LoadsToneOneOnEveryPageWithOnlyThePoolPageVisible)
     }
     EXPECT_EQ(store().CourtesyEditState, -1);
     EXPECT_EQ(child<QComboBox>(w.get(), "CTSet(1)")->count(), 10);
+    EXPECT_TRUE(child<QComboBox>(w.get(), "CTSet(1)")->isEditable());
+    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(0xFF, 0xC0, 0xC0));
+}
+
+class HostedCourtesyTest : public HostedEditorTest<Courtesy> {
+protected:
+    int tab() const override { return 1; }
+};
+
+TEST_F(HostedCourtesyTest, TheShellHostsItBehindTabOne)
+{
+    EXPECT_EQ(editor->windowTitle(), "Courtesy Tones");
+    auto* box = child<QLineEdit>(editor, "Delay3Set(1)");
+    type(box, "7");
+    tp.prompts.expect("Unapplied Courtesy Tone Changes");
+    clickTab(main->tabStrip(), 0);
+    tp.prompts.verify();
+    EXPECT_EQ(main->currentTab(), 1);
 }
 
 TEST_F(CourtesyTest, EditsOfTwoTonesAreAppliedTogether)

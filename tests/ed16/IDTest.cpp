@@ -94,6 +94,7 @@ TEST_F(IDTest, LoadsEveryPortUnmarked)
     EXPECT_FALSE(control("CWCharLabel")->isVisible());
     EXPECT_EQ(textColour(box("InitialID1Set", 2)), UnchangedText);
     EXPECT_EQ(backColour(control("ID2ExtrasSet(1)")), UnchangedBack);
+    EXPECT_EQ(editor->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
 }
 
 TEST_F(IDTest, WordListBoxesAreNormalisedCountedAndChecked)

@@ -93,10 +93,7 @@ Courtesy::Courtesy(QWidget* parent)
 {
     D& s = store();
     setWindowTitle("Courtesy Tones");
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, vbColour(0xC0C0FF));
-    setPalette(pal);
+    setWindowBackColour(this, 0xC0C0FF);
 
     // ---- Items, tone by tone -------------------------------------------
     for (int n = 1; n <= 10; ++n)

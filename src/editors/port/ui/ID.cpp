@@ -139,10 +139,7 @@ ID::ID(QWidget* parent)
 {
     D& s = store();
     setWindowTitle("ID Messages");
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, vbColour(0xC0FFC0));
-    setPalette(pal);
+    setWindowBackColour(this, 0xC0FFC0);
 
     // ---- Items, port by port in Apply's order ----------------------------------
     for (int p = 1; p <= 3; ++p)

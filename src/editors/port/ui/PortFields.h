@@ -29,6 +29,15 @@ inline QLabel* label(const char* text, QWidget* parent, const char* objectName =
     return l;
 }
 
+// The window's back colour (the system writes it &HBBGGRR).
+inline void setWindowBackColour(QWidget* window, std::uint32_t bgr)
+{
+    window->setAutoFillBackground(true);
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, vbColour(bgr));
+    window->setPalette(pal);
+}
+
 // "WhichPort " p ": " what: the warning title of a page's box.
 inline TextOf whichPortTitle(const std::string& what)
 {
