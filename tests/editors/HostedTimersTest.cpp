@@ -71,6 +71,12 @@ TEST_F(HostedTimersTest, TabChangeWithARefusedValueShowsOnlyTheFieldWarning)
     EXPECT_EQ(main->tabStrip()->currentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), hang());
 
+    // Reaching the tab strip by keyboard leaves the box too.
+    tp.prompts.expect("Port 1: Hang Timer");
+    main->tabStrip()->setFocus(Qt::TabFocusReason);
+    tp.prompts.verify();
+    EXPECT_EQ(QApplication::focusWidget(), hang());
+
     // Applied, the tab may be left.
     type(hang(), "12");
     click(child<QPushButton>(timers, "Apply"));

@@ -277,6 +277,10 @@ TEST_F(TimersTest, ApplyStoresAndFlagsChangedItemsOnly)
     EXPECT_TRUE(s == expected);
     EXPECT_EQ(backColour(combo("MessageNumSet(8)")), UnchangedBack);
     EXPECT_EQ(textColour(box("AuxTimer(2)")), UnchangedText);
+
+    // Only the upload clears a flag: a second Apply leaves them set.
+    w->DoApply();
+    EXPECT_TRUE(store() == expected);
 }
 
 TEST_F(TimersTest, RecheckFollowsTheLastEditedIndexAndTheLastPortPage)
@@ -298,6 +302,14 @@ TEST_F(TimersTest, RecheckFollowsTheLastEditedIndexAndTheLastPortPage)
     tp.prompts.expect("APPLY FAIL");
     w->DoApply();
     tp.prompts.verify();
+
+    // The fan timer changed last: its check alone runs.
+    box("FanTimer")->setText("256");
+    tp.prompts.expect("Fan Timer");
+    tp.prompts.expect("APPLY FAIL");
+    w->DoApply();
+    tp.prompts.verify();
+    EXPECT_EQ(store().TimersEditState, Timers::FanCode);
 }
 
 TEST_F(TimersTest, EnablingRules)

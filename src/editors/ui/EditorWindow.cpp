@@ -238,33 +238,22 @@ void EditorWindow::item(Text& stored, bool& flag, bool* dirty)
     working_[&stored] = stored;
 }
 
-TextFamily& EditorWindow::textFamily(TextField field)
+namespace {
+
+template <class Family, class Field>
+Family& addFamily(std::vector<std::unique_ptr<Family>>& families, Field field)
 {
-    texts_.push_back(std::make_unique<TextFamily>());
-    texts_.back()->f = std::move(field);
-    return *texts_.back();
+    families.push_back(std::make_unique<Family>());
+    families.back()->f = std::move(field);
+    return *families.back();
 }
 
-ListFamily& EditorWindow::listFamily(ListField field)
-{
-    lists_.push_back(std::make_unique<ListFamily>());
-    lists_.back()->f = std::move(field);
-    return *lists_.back();
-}
+} // namespace
 
-CheckFamily& EditorWindow::checkFamily(CheckField field)
-{
-    checks_.push_back(std::make_unique<CheckFamily>());
-    checks_.back()->f = std::move(field);
-    return *checks_.back();
-}
-
-OptionFamily& EditorWindow::optionFamily(OptionField field)
-{
-    optionFamilies_.push_back(std::make_unique<OptionFamily>());
-    optionFamilies_.back()->f = std::move(field);
-    return *optionFamilies_.back();
-}
+TextFamily& EditorWindow::textFamily(TextField field) { return addFamily(texts_, std::move(field)); }
+ListFamily& EditorWindow::listFamily(ListField field) { return addFamily(lists_, std::move(field)); }
+CheckFamily& EditorWindow::checkFamily(CheckField field) { return addFamily(checks_, std::move(field)); }
+OptionFamily& EditorWindow::optionFamily(OptionField field) { return addFamily(optionFamilies_, std::move(field)); }
 
 // ---- Controls ----------------------------------------------------------------------
 

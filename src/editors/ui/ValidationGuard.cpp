@@ -84,7 +84,18 @@ bool ValidationGuard::runPending()
 
 void ValidationGuard::onFocusChanged(QWidget*, QWidget* now)
 {
-    if (checking() || !inRoot(now)) return;
+    if (checking() || !now || !root_) return;
+    if (!inRoot(now)) {
+        // The focus went to another control of the window (the main tab
+        // strip by keyboard): the editor shown is left.
+        if (!root_->isVisible() || !inRootWindow(now) || !causesValidation(now)) return;
+        if (pending_ && !runPending()) {
+            refusedTarget_ = now;
+            return;
+        }
+        pending_ = nullptr;
+        return;
+    }
     if (!causesValidation(now)) return;  // the check stays pending
     if (pending_ && now != pending_ && !pending_->isAncestorOf(now)) {
         if (!runPending()) {

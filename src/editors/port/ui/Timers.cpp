@@ -147,6 +147,8 @@ Timers::Timers(QWidget* parent)
     item(s.XmtDelay, s.XmtDelayChanged);
     item(s.TimeoutLink, s.TimeoutLinkChanged);
 
+    describePortFields();
+
     // ---- Pages -------------------------------------------------------------------
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName("SSTab1");
@@ -175,32 +177,60 @@ Timers::Timers(QWidget* parent)
     EditState() = -1;
 }
 
-QWidget* Timers::buildPortPage(int p)
+// The fields of the port pages (control index = port).
+void Timers::describePortFields()
 {
     D& s = store();
+    for (const PortBox& row : kPortBoxes)
+        textFamily({.name = row.name,
+                    .code = row.code,
+                    .stored = perIndex(s.*row.stored),
+                    .numeric = row.numeric,
+                    .check = numberOrNone(row.lo, row.hi),
+                    .prompt = row.prompt ? between(row.prompt, row.lo, row.hi) : TextOf{},
+                    .title = portTitle(row.title)});
+    // The rows with rules of their own.
+    familyOfCode(TimeOutCode)->f.check = [](int, const Text& v) {
+        // "0" turns the time-out timer off.
+        return v == "0" ? 0 : ValidateNumberOrNone(v, 15, 32767);
+    };
+    TextFamily* speech = familyOfCode(IDSpeakCode);
+    speech->f.check = [this](int i, const Text& v) { return CheckPendingIDSpeechTimer(v, working(store().PIDTime(i))); };
+    speech->f.prompt = fixedText("Invalid Pending ID Speech Timer, cannot be more than value of Pending ID Timer");
+    TailCounterSet = familyOfCode(TailCounterCode);
+    TailCounterSet->f.prompt = [](int i) {
+        return "Tail Counter Port " + std::to_string(i) + " invalid.  Must be between 0 and 254";
+    };
+    TailCounterSet->f.title = fixedTitle("Tail Counter");
+    // The counter is kept while no tail message is chosen.
+    TailCounterSet->f.storesWorking = [this](int i) { return working(store().TailMessageNum(i)) != "0"; };
+    InactiveTimer = familyOfCode(InactiveCode);
+    InactiveTimer->f.afterChange = [this](int i) { showEnabling(i); };
+
+    TOTResetSet = &listFamily({.name = "TOTResetSet", .stored = perIndex(s.TOTReset), .fill = FillTOTResetList,
+                               .mark = Mark::TextColour});
+    InActivityMacroSet = &listFamily({.name = "InActivityMacroSet", .stored = perIndex(s.InActivityMacro),
+                                      .fill = FillMacroNumList, .value = ListValue::TwoDigitNumber,
+                                      .show = ListShow::ByPosition});
+    TailMessageNumSet = &listFamily({.name = "TailMessageNumSet", .stored = perIndex(s.TailMessageNum),
+                                     .fill = FillTailMessageNumList, .mark = Mark::TextColour,
+                                     .afterClick = [this](int i) { showEnabling(i); }});
+    MessageNumSet = &listFamily({.name = "MessageNumSet", .stored = [](int k) -> Text& { return messageNum(k); },
+                                 .fill = FillMacroNumList, .value = ListValue::TwoDigitNumber,
+                                 .show = ListShow::ByPosition});
+}
+
+QWidget* Timers::buildPortPage(int p)
+{
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout;
     auto* tailBox = new QGroupBox("Tail Message Program", page);
     auto* tailGrid = new QGridLayout(tailBox);
     auto* inactBox = new QGroupBox("Inactivity Timer", page);
     auto* inactGrid = new QGridLayout(inactBox);
-    const bool first = p == 1;
 
     for (const PortBox& row : kPortBoxes) {
-        TextFamily* fam = nullptr;
-        if (first) {
-            fam = &textFamily({.name = row.name,
-                               .code = row.code,
-                               .stored = perIndex(s.*row.stored),
-                               .numeric = row.numeric,
-                               .check = numberOrNone(row.lo, row.hi),
-                               .prompt = row.prompt ? between(row.prompt, row.lo, row.hi) : TextOf{},
-                               .title = portTitle(row.title)});
-            if (row.code == InactiveCode) InactiveTimer = fam;
-            if (row.code == TailCounterCode) TailCounterSet = fam;
-        }
-        fam = fam ? fam : textFamilyNamed(row.name);
-        QLineEdit* box = textBox(*fam, p);
+        QLineEdit* box = textBox(*textFamilyNamed(row.name), p);
         switch (row.place) {
         case Place::Timers: addRow(grid, page, row.label, box, row.unit); break;
         case Place::Inactivity: addRow(inactGrid, page, row.label, box, row.unit); break;
@@ -222,36 +252,7 @@ QWidget* Timers::buildPortPage(int p)
         }
     }
 
-    if (first) {
-        familyOfCode(TimeOutCode)->f.check = [](int, const Text& v) {
-            // "0" turns the time-out timer off.
-            return v == "0" ? 0 : ValidateNumberOrNone(v, 15, 32767);
-        };
-        familyOfCode(IDSpeakCode)->f.check = [this](int i, const Text& v) {
-            return CheckPendingIDSpeechTimer(v, working(store().PIDTime(i)));
-        };
-        familyOfCode(IDSpeakCode)->f.prompt =
-            fixedText("Invalid Pending ID Speech Timer, cannot be more than value of Pending ID Timer");
-        TailCounterSet->f.prompt = [](int i) {
-            return "Tail Counter Port " + std::to_string(i) + " invalid.  Must be between 0 and 254";
-        };
-        TailCounterSet->f.title = fixedTitle("Tail Counter");
-        TailCounterSet->f.storesWorking = [this](int i) { return working(store().TailMessageNum(i)) != "0"; };
-        InactiveTimer->f.afterChange = [this](int i) { showEnabling(i); };
-
-        listFamily({.name = "TOTResetSet", .stored = perIndex(s.TOTReset), .fill = FillTOTResetList,
-                    .mark = Mark::TextColour});
-        InActivityMacroSet = &listFamily({.name = "InActivityMacroSet", .stored = perIndex(s.InActivityMacro),
-                                          .fill = FillMacroNumList, .value = ListValue::TwoDigitNumber,
-                                          .show = ListShow::ByPosition});
-        TailMessageNumSet = &listFamily({.name = "TailMessageNumSet", .stored = perIndex(s.TailMessageNum),
-                                         .fill = FillTailMessageNumList, .mark = Mark::TextColour,
-                                         .afterClick = [this](int i) { showEnabling(i); }});
-        listFamily({.name = "MessageNumSet", .stored = [](int k) -> Text& { return messageNum(k); },
-                    .fill = FillMacroNumList, .value = ListValue::TwoDigitNumber, .show = ListShow::ByPosition});
-    }
-    QComboBox* totReset = list(*listFamilyNamed("TOTResetSet"), p);
-    addRow(grid, page, "TOT Reset Point", totReset, nullptr);
+    addRow(grid, page, "TOT Reset Point", list(*TOTResetSet, p), nullptr);
 
     // Tail message program.
     {
@@ -262,7 +263,7 @@ QWidget* Timers::buildPortPage(int p)
         auto* mg = new QGridLayout(macros);
         for (int m = 1; m <= 3; ++m) {
             mg->addWidget(label(("Msg " + std::to_string(m)).c_str(), macros), m - 1, 0);
-            mg->addWidget(list(*listFamilyNamed("MessageNumSet"), 3 * (p - 1) + m), m - 1, 1);
+            mg->addWidget(list(*MessageNumSet, 3 * (p - 1) + m), m - 1, 1);
         }
         tailGrid->addWidget(macros, r + 1, 0, 1, 3);
     }

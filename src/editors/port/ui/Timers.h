@@ -35,6 +35,7 @@ protected:
     void ShowWorkingCopy() override;
 
 private:
+    void describePortFields();
     QWidget* buildPortPage(int p);
     QWidget* buildGlobalPage();
     void showEnabling(int p);
@@ -56,6 +57,8 @@ private:
     TextFamily* AuxTimer = nullptr;
     ListFamily* InActivityMacroSet = nullptr;
     ListFamily* TailMessageNumSet = nullptr;
+    ListFamily* TOTResetSet = nullptr;
+    ListFamily* MessageNumSet = nullptr;
 
     std::array<QLabel*, 4> TailCounterLabel{};
     std::array<QLabel*, 4> Label77{};
