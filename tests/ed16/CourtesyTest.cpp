@@ -249,6 +249,16 @@ TEST_F(CourtesyTest, PreviewPlaysTheShownToneFromTheWorkingCopy)
     EXPECT_EQ(s.CourtesyEditState, 9);
 }
 
+TEST_F(CourtesyTest, PreviewChecksThePendingBoxFirst)
+{
+    type(box("Dur1Set"), "4000");
+    tp.prompts.expect("WhichPort 1: Dur1");
+    click(child<QPushButton>(w.get(), "Preview"));
+    tp.prompts.verify();
+    EXPECT_TRUE(tp.sound.plays.empty());
+    EXPECT_EQ(QApplication::focusWidget(), box("Dur1Set"));
+}
+
 } // namespace
 
 } // namespace pelix::test
