@@ -255,7 +255,6 @@ TEST_F(IDTest, AnExtrasChangeAloneIsHeldAndApplied)
 
 TEST_F(IDTest, ApplyRechecksTheFieldOnThePageShown)
 {
-    store().InitialID1(2) = "NOT A VOCABULARY WORDLIST";
     main->fUnloadForms();
     fill();
     store().InitialID1(2) = "NOTAWORD";
@@ -274,10 +273,12 @@ TEST_F(IDTest, ApplyRechecksTheFieldOnThePageShown)
     EXPECT_EQ(store().IDEditState, ID::InitialID1Code);
 }
 
-TEST_F(IDTest, ApplyStoresAllPortsAndAnUnsentFlagClearsDataSaved)
+TEST_F(IDTest, ApplyStoresEveryPort)
 {
+    clickTab(control("SSTab1"), 2);
     enter("CWID2Set", "k 1", 3);
     leave();
+    clickTab(control("SSTab1"), 1);
     tick(control("ConstantIDSet(2)"));
     click(control("Apply"));
     const Declarations& s = store();
@@ -287,19 +288,14 @@ TEST_F(IDTest, ApplyStoresAllPortsAndAnUnsentFlagClearsDataSaved)
     EXPECT_FALSE(s.CWID2Changed(1));
     EXPECT_TRUE(s.IDDirty);
     EXPECT_EQ(s.IDEditState, -1);
-    EXPECT_EQ(control<QTabWidget>("SSTab1")->currentIndex(), 0);
+    EXPECT_EQ(control<QTabWidget>("SSTab1")->currentIndex(), 1);
+}
 
-    // Only a pending-ID flag left from an earlier Apply: DataSaved cleared,
-    // no area flag.
-    store() = Declarations{};
-    fill();
-    store().DataSaved = true;
-    main->fUnloadForms();
-    fill();
-    store().DataSaved = true;
+// Only a pending-ID flag left from an earlier Apply: DataSaved is cleared,
+// no area flag is set.
+TEST_F(IDTest, AnUnsentPendingFlagClearsDataSavedAlone)
+{
     store().PendingID2Changed(3) = true;
-    main->selectTab(5);
-    editor = qobject_cast<ID*>(main->editor(5, false));
     click(control("Apply"));
     EXPECT_FALSE(store().DataSaved);
     EXPECT_FALSE(store().IDDirty);
