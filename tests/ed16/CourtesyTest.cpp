@@ -235,6 +235,7 @@ TEST_F(CourtesyTest, PreviewPlaysTheShownToneFromTheWorkingCopy)
     s.Tone3(2) = "0";         // played as 1 Hz
     s.Dur3(2) = "0";          // no samples: nothing is played
     s.Delay4(2) = "NONE";     // the whole segment is left out
+    s.Dur1(2) = "000000250";  // leading zeros are still 250 ms
     w.reset();
     w = std::make_unique<Courtesy>();
     showActive(w.get());

@@ -71,13 +71,13 @@ const ToneBox& toneRow(int k, int which) { return kBoxes[8 + 2 * (k - 1) + (whic
 // 16 bits. "NONE", an empty text or anything else gives none.
 std::optional<std::int16_t> playable(const Text& value)
 {
-    if (value.empty() || value.size() > 5) return std::nullopt;
+    if (value.empty()) return std::nullopt;
     int n = 0;
     for (char c : value) {
         if (c < '0' || c > '9') return std::nullopt;
         n = n * 10 + (c - '0');
+        if (n > 32767) return std::nullopt;
     }
-    if (n > 32767) return std::nullopt;
     return static_cast<std::int16_t>(n);
 }
 
