@@ -1,6 +1,9 @@
 #include "editors/ui/Editors.h"
 
 #include "editors/macro/ui/ClockAndCodeEditors.h"
+#include "editors/port/ui/Courtesy.h"
+#include "editors/port/ui/ID.h"
+#include "editors/port/ui/PortSwitches.h"
 #include "editors/port/ui/Timers.h"
 #include "shell/ui/ShellRegistry.h"
 
@@ -10,6 +13,9 @@ void registerEditors()
 {
     registerEditor(0, [](QWidget* parent) -> QWidget* { return new Timers(parent); });
     registerClockAndCodeEditors();
+    registerEditor(1, [](QWidget* parent) -> QWidget* { return new Courtesy(parent); });
+    registerEditor(5, [](QWidget* parent) -> QWidget* { return new ID(parent); });
+    registerEditor(10, [](QWidget* parent) -> QWidget* { return new PortSwitches(parent); });
 }
 
 } // namespace pelix
