@@ -1,5 +1,6 @@
 // The programmer: the splash window first, the main window two seconds later.
 
+#include "download/ui/DownloadCommands.h"
 #include "link/ui/LinkCommands.h"
 #include "platform/PlatformQt.h"
 #include "shell/ui/PelixMain.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     app.setApplicationName("Pelix");
     pelix::installQtPlatform();
     pelix::registerLinkCommands();
+    pelix::registerDownloadCommands();
 
     std::unique_ptr<pelix::PelixMain> mainWindow;
     auto* splash = new pelix::Splash([&mainWindow] {

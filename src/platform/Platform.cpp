@@ -147,6 +147,12 @@ Clock& clock() { return seamOr<Clock, SystemClock>(platform().clock); }
 Desktop& desktop() { return seamOr<Desktop, HeadlessDesktop>(platform().desktop); }
 Sound& sound() { return seamOr<Sound, SilentSound>(platform().sound); }
 OptionMenus& optionMenus() { return seamOr<OptionMenus, NoOptionMenus>(platform().optionMenus); }
+bool SerialPort::waitForInput(int ms)
+{
+    clock().sleep(ms);
+    return false;
+}
+
 SerialPort& serialPort() { return seamOr<SerialPort, NoSerialPort>(platform().serial); }
 Ticks& ticks() { return seamOr<Ticks, NoTicks>(platform().ticks); }
 

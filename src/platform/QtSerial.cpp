@@ -68,6 +68,15 @@ std::string QtSerial::readAll()
     return data.toStdString();
 }
 
+bool QtSerial::waitForInput(int ms)
+{
+    if (!port_.isOpen() || lost_) return false;
+    if (port_.bytesAvailable() > 0) return true;
+    const bool arrived = port_.waitForReadyRead(ms);
+    noteError();
+    return arrived;
+}
+
 void QtSerial::setDtr(bool on)
 {
     if (port_.isOpen() && !lost_) port_.setDataTerminalReady(on);

@@ -19,6 +19,7 @@ public:
     int portNumber() const override { return number_; }
     bool write(const std::string& bytes) override;
     std::string readAll() override;
+    bool waitForInput(int ms) override;
     void setDtr(bool on) override;
     void setRts(bool on) override;
     void close() override;
