@@ -50,6 +50,10 @@ void SendUnlockDTMF(const std::string& port);
 // Plays the lock code key by key and then the terminator.
 void SendLockCode();
 
+// Plays the fixed keys of a command one by one, a "*" passed to
+// SendDTMFDigit as its code "11" (without the terminator).
+void playCommandKeys(const std::string& keys);
+
 // Forgets that a refused tone has been reported, so that the next refusal
 // warns again. Keying and releasing the transmitter do this.
 void resetToneWarning();

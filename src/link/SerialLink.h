@@ -112,6 +112,15 @@ void setSerialTimer(int timer, bool on);
 
 // ---- Boxes shared by the link's commands ---------------------------------------------
 
+// The texts of the "Serial Port Error" and "Com Port for PTT Port Error"
+// boxes for port COMn, with the device and reason of the failure after them.
+std::string serialOpenFailureText(int port, const std::string& detail);
+std::string pttOpenFailureText(int port, const std::string& detail);
+
+// Opens the push-to-talk port DTMFComPort; false after the "Com Port for PTT
+// Port Error" box.
+bool openPushToTalkPort();
+
 // Shows the communications failure box of the waits: "Pelix did not receive
 // a valid response from the <from> after sending it a command string", the
 // command, the last response, the location and "Update will terminate".

@@ -1,5 +1,6 @@
 #include "support/TestPlatform.h"
 
+#include "database/Store.h"
 #include "platform/ProfileFiles.h"
 
 #include <gtest/gtest.h>
@@ -73,8 +74,31 @@ void VirtualClock::sleep(int ms)
 void VirtualClock::pump()
 {
     ++pumps;
+    if (deliverTicks) deliverTicks();
     if (onPump) onPump();
     checkRunaway();
+}
+
+void TestTicks::setEnabled(int timer, bool on)
+{
+    if (timer != 1 && timer != 2) return;
+    bool& enabled = enabled_[timer - 1];
+    if (on == enabled) return;
+    enabled = on;
+    if (on) next_[timer - 1] = clock_.nowMs() + 1000;
+    events.push_back({clock_.nowMs(), std::to_string(timer) + (on ? " on" : " off")});
+}
+
+bool TestTicks::isEnabled(int timer) const { return (timer == 1 || timer == 2) && enabled_[timer - 1]; }
+
+void TestTicks::deliver()
+{
+    for (int i = 0; i < 2; ++i) {
+        while (enabled_[i] && clock_.nowMs() >= next_[i]) {
+            next_[i] += 1000;
+            ++(i == 0 ? store().UpdateCheckTimer : store().UpdateCheckTimer2);
+        }
+    }
 }
 
 void FakeDesktop::terminate(int code)
@@ -105,6 +129,8 @@ TestPlatform::TestPlatform() : saved_(platform())
     p.desktop = &desktop;
     p.sound = &sound;
     p.optionMenus = &menus;
+    p.ticks = &ticks;
+    clock.deliverTicks = [this] { ticks.deliver(); };
     profile::clearCache();
 }
 

@@ -63,6 +63,9 @@ public:
 
     std::function<void()> onPump;
     std::function<void(int ms)> onSleep;  // called after the time advanced
+    // Called on every pump before onPump; TestPlatform delivers the timer
+    // ticks through it.
+    std::function<void()> deliverTicks;
     long pumps = 0;
     long sleeps = 0;
     std::int64_t sleptMs = 0;
@@ -73,6 +76,30 @@ private:
     void checkRunaway();
     std::int64_t now_ = 0;
     LocalTime local_{2024, 3, 9, 14, 5, 7};
+};
+
+// The main window's two one-second timers on virtual time: an enabled timer
+// ticks every 1000 virtual ms from the moment it was enabled, and the ticks
+// that are due are delivered in the next pump, each adding 1 to
+// UpdateCheckTimer (timer 1) or UpdateCheckTimer2 (timer 2).
+class TestTicks final : public Ticks {
+public:
+    explicit TestTicks(VirtualClock& clock) : clock_(clock) {}
+    void setEnabled(int timer, bool on) override;
+    bool isEnabled(int timer) const override;
+    void deliver();
+
+    // "1 on", "1 off", "2 on", ... in order, with the virtual time of each.
+    struct Event {
+        std::int64_t ms;
+        std::string what;
+    };
+    std::vector<Event> events;
+
+private:
+    VirtualClock& clock_;
+    bool enabled_[2] = {false, false};
+    std::int64_t next_[2] = {0, 0};
 };
 
 class RecordingOptionMenus final : public OptionMenus {
@@ -142,6 +169,7 @@ public:
     FakeDesktop desktop;
     FakeSound sound;
     RecordingOptionMenus menus;
+    TestTicks ticks{clock};
 
 private:
     Platform saved_;
