@@ -181,6 +181,8 @@ std::string readTokenList(Reader& r, int lines, bool voice, std::string_view len
     return trimBlanks(out);
 }
 
+const std::string& vocabularyWord(std::string_view code) { return cachedToken(true, code); }
+
 std::string readMacroList(Reader& r, int n)
 {
     std::array<int, 32> entries{};

@@ -62,6 +62,9 @@ std::string readText(Reader& r, int n);
 // Token lists: each line a table code turned into a token, cut to the first
 // `length` tokens. `voice` picks the vocabulary, else the CW characters.
 std::string readTokenList(Reader& r, int lines, bool voice, std::string_view length);
+// The vocabulary word of a table code ("" when none), looked up once per
+// byte value.
+const std::string& vocabularyWord(std::string_view code);
 // Macro function list of n lines ("NONE STORED" when empty or erased).
 std::string readMacroList(Reader& r, int n);
 // Packed macro code of five lines: up to eight DTMF keys.

@@ -1,11 +1,19 @@
+// Offsets 4054 to 4487, present with the external EEPROM only: 44 unused
+// bytes, then macros 91 to 105 and their DTMF codes.
+
 #include "download/EramDecode.h"
 
 namespace pelix::eram {
 
 namespace {
 
+using D = Declarations;
+
 const FieldRow rows[] = {
-    {4054, nullptr, Coding::Skip, 434, nullptr},
+    // No step of their own: the last step of the main region stands.
+    {4054, nullptr, Coding::Skip, 44, nullptr},
+    {4098, "ExtendedMacros 91 - 105", Coding::MacroList, 21, at<&D::ExtendedMacro>, 1, 15},
+    {4413, "Extended Macro 91-105 Code (External)", Coding::PackedCode, 5, at<&D::ExtendedMacroCode>, 1, 15},
 };
 
 } // namespace
