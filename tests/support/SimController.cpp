@@ -72,7 +72,9 @@ std::optional<std::string> ControllerModel::memoryAnswer(const std::string& comm
         }
         if (sending_->next >= sending_->chunks.size()) return std::string();
         ++sent_[m.memory];
-        return sending_->chunks[sending_->next++];
+        std::string chunk = sending_->chunks[sending_->next++];
+        if (sending_->next == sending_->chunks.size()) sending_.reset();
+        return chunk;
     }
     return std::nullopt;
 }
@@ -294,6 +296,7 @@ void SimController::close()
     lost_ = false;
     dtr_ = rts_ = false;
     pending_.clear();
+    model.stopSending();
     line("close");
 }
 

@@ -132,6 +132,8 @@ public:
     std::vector<std::string> chunksOf(Memory memory) const;
     // How many chunks of the memory have been sent.
     int chunksSent(Memory memory) const;
+    // Abandons the memory being sent (the PC closed the port).
+    void stopSending() { sending_.reset(); }
 
     // Every command received, without its CR, in order (bare CRs left out).
     const std::vector<std::string>& commands() const { return commands_; }
