@@ -38,18 +38,25 @@ void box(const std::string& title, const std::string& text)
 // An image file, created or truncated; written as received.
 class ImageFile {
 public:
-    explicit ImageFile(const std::string& path) : out_(path, std::ios::binary | std::ios::trunc)
-    {
-        if (!out_) throw SystemError(imageerror::kFileAccess, "Path/File access error");
-    }
+    explicit ImageFile(const std::string& path) : out_(path, std::ios::binary | std::ios::trunc) { check(); }
     void write(std::string_view text)
     {
         out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+        check();
+    }
+    // Hands everything to the file; a transfer succeeds only after this.
+    void finish()
+    {
         out_.flush();
-        if (!out_) throw SystemError(imageerror::kFileAccess, "Path/File access error");
+        check();
     }
 
 private:
+    void check()
+    {
+        if (!out_) throw SystemError(imageerror::kFileAccess, "Path/File access error");
+    }
+
     std::ofstream out_;
 };
 
@@ -178,7 +185,8 @@ public:
                 ended_ = true;
                 break;
             }
-            file_.write(std::string(line) + "\r\n");
+            file_.write(line);
+            file_.write("\r\n");
             ++count_;
             if (count_ < kMainTransferMaximum) progressWindow().setValue(count_);
             store().UpdateCheckTimer = 0;
@@ -224,6 +232,7 @@ std::int16_t TarvokDownload()
                 const std::string chunk = readInput();
                 f.step = "Test buffer contents for end of data";
                 if (lines.ended()) {
+                    image.finish();
                     f.succeed();
                     break;
                 }
@@ -339,6 +348,7 @@ std::int16_t optionDownload(const OptionTransfer& t, const std::string& path)
                         // The rest of a "Complete" begun in the last chunk.
                         image.write(std::string_view(chunk).substr(0, end + kComplete.size() - tail.size()));
                     }
+                    image.finish();
                     f.succeed();
                     break;
                 }
