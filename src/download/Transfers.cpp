@@ -403,6 +403,9 @@ std::int16_t VersionDownload()
             f.startTimers(false);
             SendStr("\r");
             SendStr("\r");
+            // The answer to the lock text of the transfer before must not
+            // pass for the version's "+".
+            drainInput();
             SendStr("1GetVersion\r");
             clock().sleep(100);
             std::string reply;

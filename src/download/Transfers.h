@@ -42,8 +42,9 @@ std::int16_t RTCDownload();
 std::int16_t APDownload();
 
 // "1GetVersion": FirmwareVersion := the digits of the reply before its
-// first "+", collected over as many chunks as it takes; silent failure
-// after 4 idle seconds. Ends by sending the lock code and the terminator.
+// first "+", collected over as many chunks as it takes (input pending
+// before the query is dropped); silent failure after 4 idle seconds. Ends
+// by sending the lock code and the terminator.
 std::int16_t VersionDownload();
 
 } // namespace pelix

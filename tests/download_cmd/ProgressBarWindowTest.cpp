@@ -44,6 +44,8 @@ TEST(ProgressBarWindow, EachUserShowsItsCaptionAndOneLabel)
     EXPECT_EQ(seam.window()->findChild<QLabel*>("Label1")->text().toStdString(), "Please Wait");
     EXPECT_EQ(seam.window()->findChild<QLabel*>("lblDecodeAP")->text().toStdString(), "Decoding Autopatch Data");
 
+    EXPECT_FALSE(seam.window()->close());
+    EXPECT_TRUE(seam.window()->isVisible());
     seam.setMaximum(70);
     seam.setValue(90);
     EXPECT_EQ(seam.window()->bar()->value(), 70);

@@ -228,6 +228,13 @@ TEST_F(TransferTest, VersionQuery)
     EXPECT_EQ(VersionDownload(), 0);
     EXPECT_EQ(store().FirmwareVersion, "80012");
 
+    // A late "+" from before the query is not the version's.
+    sim.model.reset();
+    ASSERT_TRUE(sim.open(1, "/dev/ttyS0"));
+    sim.inject("+\r\n");
+    EXPECT_EQ(VersionDownload(), 0);
+    EXPECT_EQ(store().FirmwareVersion, "80000");
+
     // Silence: a failure without a box after 4 s.
     sim.model.reset();
     sim.model.faultOn("1GetVersion", Fault::silence());

@@ -2,6 +2,8 @@
 
 #include "database/Store.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <algorithm>
 #include <QProgressBar>
@@ -67,9 +69,17 @@ void ProgressBarWindow::showWith(const std::string& caption, ProgressLabel label
     setWindowTitle(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
     for (QLabel* l : labels_) l->setVisible(l == labels_[static_cast<int>(label)]);
     bar_->setVisible(barVisible);
+    if (!isVisible()) {
+        // Over the middle of the main window.
+        adjustSize();
+        if (QWidget* main = QApplication::activeWindow(); main && main != this)
+            move(main->frameGeometry().center() - rect().center());
+    }
     show();
     raise();
 }
+
+void ProgressBarWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void QtProgressWindow::show(const std::string& caption, ProgressLabel label, bool barVisible)
 {

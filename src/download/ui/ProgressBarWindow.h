@@ -23,6 +23,11 @@ public:
     void showWith(const std::string& caption, ProgressLabel label, bool barVisible);
     QProgressBar* bar() const { return bar_; }
 
+protected:
+    // The window goes when its user hides it, not by a window manager's
+    // close button.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QLabel* labels_[4] = {};
     QProgressBar* bar_ = nullptr;
