@@ -9,6 +9,9 @@
 //               SerialDelay per write); the fixed waits are 200 ms for the
 //               main memory, the per-record waits for the options
 //   cpu_ratio   CPU time of the transferring thread / wall time
+// BM_MainMemoryFloor runs a PC side that does nothing but acknowledge: its
+// wall_ratio, beside the main transfer's in the same run, shows how much of
+// the excess is the line and the scheduler's rather than the transfer's.
 
 #include "database/Store.h"
 #include "download/Transfers.h"
@@ -179,9 +182,26 @@ std::vector<std::string> rtcRecords(int n)
     return r;
 }
 
-// One transfer over the paced line; `fixedSeconds` are the waits the
-// transfer makes whatever the line does.
-void runTransfer(benchmark::State& state, Memory memory, int count)
+// The least a PC can do with the main memory on this line: ask, and answer
+// every chunk with "OK" the moment it arrives, until "Complete". Its ratio
+// is what the line and the two threads cost, the floor of the transfer's.
+int floorTransfer()
+{
+    SerialPort& port = serialPort();
+    port.write("1SendEram\r");
+    std::string seen;
+    while (seen.find("Complete") == std::string::npos) {
+        port.waitForInput(10);
+        const std::string chunk = port.readAll();
+        if (chunk.empty()) continue;
+        seen = seen.substr(seen.size() < 8 ? 0 : seen.size() - 8) + chunk;
+        port.write("OK\r");
+    }
+    return 0;
+}
+
+// One transfer over the paced line (the floor instead when asked).
+void runTransfer(benchmark::State& state, Memory memory, int count, bool floor = false)
 {
     int fds[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) {
@@ -211,7 +231,8 @@ void runTransfer(benchmark::State& state, Memory memory, int count)
 
         const auto start = Clk::now();
         const double cpuStart = threadCpuSeconds();
-        const int result = memory == Memory::Main ? TarvokDownload()
+        const int result = floor                    ? floorTransfer()
+                           : memory == Memory::Main ? TarvokDownload()
                            : memory == Memory::RTC ? RTCDownload()
                                                    : APDownload();
         const double cpu = threadCpuSeconds() - cpuStart;
@@ -223,7 +244,7 @@ void runTransfer(benchmark::State& state, Memory memory, int count)
         // The Part's waits: 50 + 50 + 100 ms for the main memory; per
         // record 100 + 100 ms (RTC) or 250 ms (autopatch), and 100 ms
         // before "Complete" (RTC).
-        double fixed = 0.2;
+        double fixed = floor ? 0.0 : 0.2;
         if (memory == Memory::RTC) fixed = count * 0.2 + 0.1;
         if (memory == Memory::AP) fixed = count * 0.25;
         const double wire = (port.sent + port.received) * kByteSeconds;
@@ -239,11 +260,16 @@ void runTransfer(benchmark::State& state, Memory memory, int count)
 }
 
 void BM_MainMemory(benchmark::State& state) { runTransfer(state, Memory::Main, static_cast<int>(state.range(0))); }
+void BM_MainMemoryFloor(benchmark::State& state)
+{
+    runTransfer(state, Memory::Main, static_cast<int>(state.range(0)), true);
+}
 void BM_RTCMemory(benchmark::State& state) { runTransfer(state, Memory::RTC, static_cast<int>(state.range(0))); }
 void BM_APMemory(benchmark::State& state) { runTransfer(state, Memory::AP, static_cast<int>(state.range(0))); }
 
 } // namespace
 
+BENCHMARK(BM_MainMemoryFloor)->Arg(4054)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_MainMemory)->Arg(4054)->Arg(4488)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_RTCMemory)->Arg(30)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_APMemory)->Arg(300)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
