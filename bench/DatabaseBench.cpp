@@ -2,6 +2,7 @@
 // option on, every key present), and the same with ten times as many keys
 // that the program does not know. Both must grow linearly with the file.
 
+#include "BenchSupport.h"
 #include "database/Loader.h"
 #include "database/Store.h"
 #include "database/Writer.h"
@@ -21,18 +22,7 @@ using namespace pelix;
 
 namespace {
 
-// The load report goes into a folder of our own.
-class BenchDesktop final : public Desktop {
-public:
-    explicit BenchDesktop(std::string folder) : folder_(std::move(folder)) {}
-    std::string programFolder() override { return folder_; }
-    bool openTextFile(const std::string&) override { return false; }
-    bool openHelp(const std::string&) override { return false; }
-    void terminate(int code) override { std::exit(code); }
-
-private:
-    std::string folder_;
-};
+using bench::BenchDesktop;
 
 struct Database {
     std::string folder;
@@ -42,11 +32,8 @@ struct Database {
 
     Database()
     {
-        std::string tmpl = (fs::temp_directory_path() / "pelix-dbbench-XXXXXX").string();
-        std::vector<char> name(tmpl.begin(), tmpl.end());
-        name.push_back('\0');
-        if (!::mkdtemp(name.data())) std::abort();
-        folder = name.data();
+        // The load report goes into a folder of our own.
+        folder = bench::makeTempFolder("pelix-dbbench");
         desktop = new BenchDesktop(folder);
         platform().desktop = desktop;
         InitAllLookupTables();

@@ -4,6 +4,8 @@
 
 #include "platform/ProfileFiles.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -28,11 +30,7 @@ struct BenchFile {
 
     BenchFile()
     {
-        std::string tmpl = (fs::temp_directory_path() / "pelix-bench-XXXXXX").string();
-        std::vector<char> name(tmpl.begin(), tmpl.end());
-        name.push_back('\0');
-        if (!::mkdtemp(name.data())) std::abort();
-        folder = name.data();
+        folder = bench::makeTempFolder("pelix-bench");
         path = folder + "/bench.dat";
         for (int s = 1; s <= sections; ++s) {
             bytes += "[Section" + std::to_string(s) + "]\r\n";

@@ -7,7 +7,9 @@
 #include "lookups/LookupTable.h"
 #include "platform/IniDocument.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -24,12 +26,25 @@ constexpr const char* kNoneStored = "NONE STORED";
 [[noreturn]] void typeMismatch() { throw SystemError(kTypeMismatch, "Type mismatch"); }
 [[noreturn]] void overflow() { throw SystemError(kOverflow, "Overflow"); }
 
-// A strictly converted value text, rounded half to even.
-double strictNumber(std::string_view v)
+// A strictly converted value text within lo..hi: a number (blanks aside; a
+// fraction rounds half to even), else type mismatch; outside, overflow.
+int strictInteger(std::string_view v, int lo, int hi)
 {
+    // Nearly every line is a plain byte: read its digits at once.
+    if (!v.empty() && v.size() <= 9) {
+        int n = 0;
+        size_t i = 0;
+        for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) n = n * 10 + (v[i] - '0');
+        if (i == v.size()) {
+            if (n > hi) overflow();
+            return n;
+        }
+    }
     if (!isNumber(v)) typeMismatch();
     const std::string s = trimBlanks(v);
-    return std::nearbyint(std::strtod(s.c_str(), nullptr));
+    const double n = std::nearbyint(std::strtod(s.c_str(), nullptr));
+    if (!(n >= lo && n <= hi)) overflow();
+    return static_cast<int>(n);
 }
 
 bool allDigits(std::string_view s)
@@ -42,26 +57,31 @@ bool allDigits(std::string_view s)
 
 // The token of a table code, looked up once per byte value: the image's
 // codes are bytes, and a lookup per line would scan the whole table.
+// The token of a table code, looked up once per code text: the image's
+// codes are bytes, and a lookup per line would scan the whole table. A text
+// of L digits (L up to 3) with the value n is the text of n written with L
+// digits, so (L, n) names it exactly.
 const std::string& cachedToken(bool voice, std::string_view code)
 {
-    static const auto table = [](bool v) {
-        std::array<std::string, 256> t;
-        for (int n = 0; n < 256; ++n) {
-            const std::string c = std::to_string(n);
-            t[static_cast<size_t>(n)] = v ? VocabCodeToWord(c) : CWCodeToChar(c);
-        }
-        return t;
+    using Cache = std::array<std::array<std::string, 256>, 4>;
+    static const auto build = [](bool v) {
+        Cache cache;
+        for (int width = 1; width <= 3; ++width)
+            for (int n = 0; n < 256; ++n) {
+                std::string text = std::to_string(n);
+                if (static_cast<int>(text.size()) > width) continue;
+                text.insert(0, static_cast<size_t>(width) - text.size(), '0');
+                cache[static_cast<size_t>(width)][static_cast<size_t>(n)] = v ? VocabCodeToWord(text) : CWCodeToChar(text);
+            }
+        return cache;
     };
-    static const std::array<std::string, 256> words = table(true);
-    static const std::array<std::string, 256> characters = table(false);
+    static const Cache words = build(true);
+    static const Cache characters = build(false);
     static thread_local std::string slow;
-    // The tables pad short codes with zeros ("5" is "005" or "05"), so a
-    // code of digits no longer than the padded width reads as its number.
-    const size_t width = voice ? 3 : 2;
-    if (code.size() <= width && allDigits(code)) {
+    if (!code.empty() && code.size() <= 3 && allDigits(code)) {
         int n = 0;
         for (char c : code) n = n * 10 + (c - '0');
-        if (n < 256) return (voice ? words : characters)[static_cast<size_t>(n)];
+        if (n < 256) return (voice ? words : characters)[code.size()][static_cast<size_t>(n)];
     }
     slow = voice ? VocabCodeToWord(code) : CWCodeToChar(code);
     return slow;
@@ -73,26 +93,43 @@ const std::string& cachedToken(bool voice, std::string_view code)
 
 Reader::Reader(std::string_view text) : text_(text) {}
 
+namespace {
+
+// Characters that end an index (the comma) or a line (CR, LF).
+constexpr std::array<std::uint8_t, 256> kStops = [] {
+    std::array<std::uint8_t, 256> t{};
+    t[static_cast<unsigned char>(',')] = 1;
+    t[static_cast<unsigned char>('\r')] = 2;
+    t[static_cast<unsigned char>('\n')] = 2;
+    return t;
+}();
+
+} // namespace
+
 std::string_view Reader::next()
 {
     if (pos_ >= text_.size()) throw SystemError(kPastEnd, "Input past end of file");
     const char* begin = text_.data() + pos_;
     const char* stop = text_.data() + text_.size();
     const char* end = begin;
-    while (end != stop && *end != '\r' && *end != '\n') ++end;
-    std::string_view line(begin, static_cast<size_t>(end - begin));
-    pos_ += line.size();
+    while (end != stop && !kStops[static_cast<unsigned char>(*end)]) ++end;
+    const char* comma = nullptr;
+    if (end != stop && *end == ',') {
+        comma = end++;
+        while (end != stop && kStops[static_cast<unsigned char>(*end)] != 2) ++end;
+    }
+    pos_ = static_cast<size_t>(end - text_.data());
     if (end != stop) {
         ++pos_;
         if (*end == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
     }
-    const size_t comma = line.find(',');
-    if (comma != std::string_view::npos) {
-        checkIndex(line.substr(0, comma));
-        line.remove_prefix(comma + 1);
+    if (comma) {
+        const std::string_view index(begin, static_cast<size_t>(comma - begin));
+        if (origin_ < 0 || !isIndex(index, offset_ + origin_)) checkIndex(index);
+        begin = comma + 1;
     }
     ++offset_;
-    return line;
+    return std::string_view(begin, static_cast<size_t>(end - begin));
 }
 
 void Reader::skip(int n)
@@ -100,11 +137,36 @@ void Reader::skip(int n)
     for (int i = 0; i < n; ++i) next();
 }
 
-void Reader::checkIndex(std::string_view index)
+// The index of nearly every line: plain digits equal to the expected one.
+bool Reader::isIndex(std::string_view index, long long expected)
 {
-    const std::string trimmed = trimBlanks(index);
+    if (index.empty() || index.size() > 9) return false;
+    long long n = 0;
+    for (char c : index) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    return n == expected;
+}
+
+__attribute__((noinline)) void Reader::checkIndex(std::string_view index)
+{
     long long n = -1;
-    if (allDigits(trimmed) && trimmed.size() <= 9) n = std::stoll(trimmed);
+    if (!index.empty() && index.size() <= 9) {
+        n = 0;
+        for (char c : index) {
+            if (c < '0' || c > '9') {
+                n = -1;
+                break;
+            }
+            n = n * 10 + (c - '0');
+        }
+    }
+    if (n == offset_ + origin_ && origin_ >= 0) return;
+    if (n < 0) {
+        const std::string trimmed = trimBlanks(index);
+        if (trimmed.size() <= 9 && allDigits(trimmed)) n = std::stoll(trimmed);
+    }
     if (origin_ < 0 && (n == offset_ || n == offset_ + 1)) {
         origin_ = static_cast<int>(n - offset_);
         return;
@@ -119,21 +181,20 @@ void Reader::checkIndex(std::string_view index)
 
 // ---- Conversions and codings ----------------------------------------------------
 
-std::uint8_t strictByte(std::string_view v)
+std::uint8_t strictByte(std::string_view v) { return static_cast<std::uint8_t>(strictInteger(v, 0, 255)); }
+
+std::int16_t strictInt16(std::string_view v) { return static_cast<std::int16_t>(strictInteger(v, -32768, 32767)); }
+
+std::string decimal(std::int64_t n)
 {
-    const double n = strictNumber(v);
-    if (n < 0 || n > 255) overflow();
-    return static_cast<std::uint8_t>(n);
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
+    return std::string(buffer, result.ptr);
 }
 
-std::int16_t strictInt16(std::string_view v)
-{
-    const double n = strictNumber(v);
-    if (n < -32768 || n > 32767) overflow();
-    return static_cast<std::int16_t>(n);
-}
+std::string signForm(std::int64_t n) { return n < 0 ? "A" + decimal(-n) : decimal(n); }
 
-std::string numberText(std::string_view v) { return std::to_string(numericValue(v)); }
+std::string numberText(std::string_view v) { return decimal(numericValue(v)); }
 
 std::int64_t readWord(Reader& r)
 {
@@ -150,13 +211,14 @@ std::string readText(Reader& r, int n)
     bool ended = false;
     for (int i = 1; i <= n; ++i) {
         const std::string_view v = r.next();
-        if (ended || i == n) continue;
+        if (ended) continue;
         if (v == "0") {
             ended = true;
             continue;
         }
+        // Line n is a character code too, but never part of the text.
         const std::uint8_t b = strictByte(v);
-        if (b != 0 && b != '\n' && b != '\r') out += static_cast<char>(b);
+        if (i < n && storable(b)) out += static_cast<char>(b);
     }
     return out;
 }
@@ -164,21 +226,19 @@ std::string readText(Reader& r, int n)
 std::string readTokenList(Reader& r, int lines, bool voice, std::string_view length)
 {
     std::string joined;
+    joined.reserve(static_cast<size_t>(lines) * 8);
     for (int i = 0; i < lines; ++i) {
         joined += cachedToken(voice, r.next());
         joined += ' ';
     }
     const int count = strictInt16(length);
-    std::string out;
+    // Each of the first `count` tokens is taken with its blank, so the
+    // result is the joined text up to the count-th blank; an empty first
+    // token (a blank at the very start) takes nothing at all.
+    if (joined.front() == ' ') return {};
     size_t pos = 0;
-    for (int i = 0; i < count; ++i) {
-        const size_t blank = joined.find(' ', pos);
-        if (blank == std::string::npos || blank == 0) continue;
-        out.append(joined, pos, blank - pos);
-        out += ' ';
-        pos = blank + 1;
-    }
-    return trimBlanks(out);
+    for (int i = 0; i < count && pos < joined.size(); ++i) pos = joined.find(' ', pos) + 1;
+    return trimBlanks(std::string_view(joined).substr(0, pos));
 }
 
 const std::string& vocabularyWord(std::string_view code) { return cachedToken(true, code); }
@@ -204,7 +264,8 @@ std::string readMacroList(Reader& r, int n)
             taken = entries[static_cast<size_t>(i++)];
             number += taken;
         }
-        out += std::to_string(number);
+        char buffer[8];
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, number).ptr);
         out += ' ';
     }
     if (out.empty()) return kNoneStored;
@@ -218,11 +279,11 @@ std::string readPackedCode(Reader& r)
     bool ended = false;
     for (int i = 1; i <= 5; ++i) {
         const std::string_view v = r.next();
-        if (ended || i == 5) continue;
+        if (ended) continue;
         const std::uint8_t b = strictByte(v);
         if (b == 0)
             ended = true;
-        else
+        else if (i < 5)
             packed += static_cast<char>(b);
     }
     return DecodeMacroCode(packed);
@@ -258,22 +319,29 @@ void walkFields(Reader& r, std::span<const FieldRow> rows)
             throw std::logic_error("field table out of step: row at " + std::to_string(row.offset) +
                                    ", reader at " + std::to_string(r.offset()));
         for (int n = row.first; n <= row.last; ++n) {
-            Text v;
+            if (row.coding == Coding::Skip) {
+                r.skip(row.lines);
+                continue;
+            }
+            if (row.coding == Coding::Custom) {
+                row.custom(r, d, n, row.slot);
+                continue;
+            }
+            Text& v = row.slot(d, n);
             switch (row.coding) {
-            case Coding::Byte: v = Text(r.next()); break;
+            case Coding::Byte: v.assign(r.next()); break;
             case Coding::ByteTrimmed: v = trimBlanks(r.next()); break;
             case Coding::Number: v = numberText(r.next()); break;
-            case Coding::Word: v = std::to_string(readWord(r)); break;
+            case Coding::Word: v = decimal(readWord(r)); break;
             case Coding::Text: v = readText(r, row.lines); break;
             case Coding::CWList: v = readTokenList(r, row.lines, false, row.length(d, n)); break;
             case Coding::VoiceList: v = readTokenList(r, row.lines, true, row.length(d, n)); break;
             case Coding::MacroList: v = readMacroList(r, row.lines); break;
             case Coding::PackedCode: v = readPackedCode(r); break;
-            case Coding::Skip: r.skip(row.lines); continue;
-            case Coding::Custom: row.custom(r, d, n, row.slot); continue;
+            case Coding::Skip:
+            case Coding::Custom: break;
             }
             if (row.rule) v = row.rule(std::move(v));
-            row.slot(d, n) = std::move(v);
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "database/Store.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -36,6 +37,8 @@ public:
     std::string step;
 
 private:
+    static bool isIndex(std::string_view index, long long expected);
+    // The first index, or one out of sequence.
     void checkIndex(std::string_view index);
 
     std::string_view text_;
@@ -51,6 +54,11 @@ private:
 std::uint8_t strictByte(std::string_view v);
 // The same for -32768..32767.
 std::int16_t strictInt16(std::string_view v);
+// The decimal text of a number.
+std::string decimal(std::int64_t n);
+// A signed value in the database's sign form: "A" and the magnitude when
+// negative.
+std::string signForm(std::int64_t n);
 // The decimal text of a value text's leading number ("0" when none).
 std::string numberText(std::string_view v);
 // Two lines, low byte first, each by its leading number; low + 256 x high
@@ -69,6 +77,14 @@ const std::string& vocabularyWord(std::string_view code);
 std::string readMacroList(Reader& r, int n);
 // Packed macro code of five lines: up to eight DTMF keys.
 std::string readPackedCode(Reader& r);
+// A character the database file can hold as part of a text (no NUL, CR or
+// LF).
+inline bool storable(std::uint8_t c) { return c != 0 && c != '\n' && c != '\r'; }
+// Four bytes of an erased memory.
+inline bool allErased(const std::array<std::uint8_t, 4>& b)
+{
+    return b[0] == 255 && b[1] == 255 && b[2] == 255 && b[3] == 255;
+}
 // Four lines as bytes b1..b4.
 std::array<std::uint8_t, 4> readFourBytes(Reader& r);
 // x rounded half to even as a 32-bit integer; throws when it does not fit.

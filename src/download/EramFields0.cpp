@@ -53,12 +53,12 @@ void calibrationWord(Reader& r, D& d, int n, Slot slot)
 void meterSetPoint(Reader& r, D& d, int n, Slot slot)
 {
     const auto b = readFourBytes(r);
-    if (b[0] == 255 && b[1] == 255 && b[2] == 255 && b[3] == 255) {
+    if (allErased(b)) {
         slot(d, n) = "0";
         return;
     }
     const std::int64_t v = roundHalfEven32(static_cast<double>(BytesToSingle(b)) * 100.0);
-    slot(d, n) = v < 0 ? "A" + std::to_string(-v) : std::to_string(v);
+    slot(d, n) = signForm(v);
 }
 
 const FieldRow rows[] = {

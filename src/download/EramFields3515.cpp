@@ -19,14 +19,6 @@ namespace {
 
 using D = Declarations;
 
-// A character the database file can hold (no NUL, CR or LF).
-bool storable(std::uint8_t c) { return c != 0 && c != '\n' && c != '\r'; }
-
-bool allErased(const std::array<std::uint8_t, 4>& b)
-{
-    return b[0] == 255 && b[1] == 255 && b[2] == 255 && b[3] == 255;
-}
-
 // Six lines; "0" (48), 252 and 253 are fillers, a 0 byte does not end the
 // prefix, the sixth line never counts.
 void remoteBasePrefix(Reader& r, D& d, int, Slot)
@@ -70,7 +62,7 @@ void clockCorrection(Reader& r, D& d, int, Slot)
     }
     std::int64_t v = bytes[0] + 256 * bytes[1];
     if (bytes[1] >= 128) v -= 65536;
-    d.ClockCorrection = v < 0 ? "A" + std::to_string(-v) : std::to_string(v);
+    d.ClockCorrection = signForm(v);
 }
 
 // Transmitter up-time: a single rounded half to even; erased is "0".

@@ -52,8 +52,7 @@ void dtmfMemory(Reader& r, D& d, int n, Slot slot)
     std::string keys;
     for (std::uint8_t c : codes) {
         if (c == 255) break;
-        // A NUL, CR or LF would not survive the database file.
-        if (c == '\n' || c == '\r') continue;
+        if (!storable(c)) continue;
         keys += static_cast<char>(c);
         keys += ' ';
     }

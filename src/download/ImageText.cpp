@@ -2,18 +2,38 @@
 
 #include "database/Settings.h"
 
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace pelix {
 
 std::string readImageFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) throw SystemError(imageerror::kFileNotFound, "File not found");
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw SystemError(imageerror::kFileNotFound, "File not found");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw SystemError(imageerror::kFileAccess, "Path/File access error");
+    const std::streamoff size = in.tellg();
+    std::string bytes;
+    if (size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(bytes.data(), size);
+    }
+    if (size < 0 || in.bad() || (size > 0 && in.gcount() != size))
+        throw SystemError(imageerror::kFileAccess, "Path/File access error");
     return bytes;
+}
+
+std::ofstream createOutputFile(const std::string& path)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw SystemError(imageerror::kFileAccess, "Path/File access error");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) throw SystemError(imageerror::kFileAccess, "Path/File access error");
+    return out;
 }
 
 bool LineSplitter::next(std::string_view& line)

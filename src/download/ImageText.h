@@ -2,6 +2,7 @@
 // The text of a memory image file: read whole, split into lines at CR LF,
 // CR or LF (a line end at the very end of the file opens no further line).
 
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,14 @@ inline constexpr int kPastEnd = 62;      // "Input past end of file"
 inline constexpr int kFileAccess = 75;   // "Path/File access error"
 } // namespace imageerror
 
-// The whole file; throws SystemError (file not found) when it cannot be read.
+// The whole file; throws SystemError (file not found) when it cannot be
+// read. Only a regular file is read: a device or a pipe could block forever.
 std::string readImageFile(const std::string& path);
+
+// Creates or truncates a regular file for writing; throws SystemError
+// (path/file access error) when that is not possible or the path names
+// something other than a regular file.
+std::ofstream createOutputFile(const std::string& path);
 
 // Walks the lines of a text one by one.
 class LineSplitter {

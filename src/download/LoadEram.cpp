@@ -9,7 +9,6 @@
 #include "platform/Platform.h"
 
 #include <cmath>
-#include <fstream>
 
 namespace pelix {
 
@@ -38,10 +37,7 @@ std::int16_t LoadEram(const std::string& path, ExtendedRegion rule)
     try {
         step = "Open File";
         const std::string text = readImageFile(path);
-        {
-            std::ofstream era(desktop().programFolder() + "/download.era", std::ios::binary | std::ios::trunc);
-            if (!era) throw SystemError(kFileAccess, "Path/File access error");
-        }
+        createOutputFile(desktop().programFolder() + "/download.era");
         Declarations& d = store();
         d.HasEEPROM = rule == ExtendedRegion::FromLineCount ? countLines(text) >= kExtendedImageLines
                                                             : d.AccessReply == "YES";

@@ -151,8 +151,7 @@ std::string convert_Linux(const std::string& path)
     bool created = false;
     try {
         const std::string text = readImageFile(path);
-        std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-        if (!out) throw SystemError(kFileAccess, "Path/File access error");
+        std::ofstream out = createOutputFile(copy);
         created = true;
         LineSplitter lines(text);
         std::string_view line;

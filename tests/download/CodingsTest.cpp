@@ -112,7 +112,10 @@ TEST(Codings, TextNEndsAtZeroAndItsLastLineNeverCounts)
                  {{"49", "0", "51", "52"}, "1|4"},
                  // Only the exact text "0" ends; a NUL, CR or LF adds nothing.
                  {{"49", "00", "13", "50"}, "1|4"},
-                 {{"49", "10", "50", "x"}, "12|4"},
+                 {{"49", "10", "50", "52"}, "12|4"},
+                 // The last line is a character code as well.
+                 {{"49", "50", "51", "x"}, "error"},
+                 {{"49", "0", "x", "x"}, "1|4"},
                  {{"x", "0", "0", "0"}, "error"},
                  {{"256", "0", "0", "0"}, "error"},
                  {{"49", "50"}, "error"},
@@ -174,6 +177,7 @@ TEST(Codings, PackedMacroCodes)
                  {{"33", "67", "254", "220", "153"}, "1234BC#A|5"},
                  {{"33", "0", "x", "x", "x"}, "12|5"},
                  {{"33", "300", "0", "0", "0"}, "error"},
+                 {{"33", "33", "33", "33", "x"}, "error"},
              });
 }
 

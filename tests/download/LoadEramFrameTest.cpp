@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace pelix::test {
 namespace {
 
@@ -66,6 +68,19 @@ TEST_F(LoadEramFrameTest, AMissingImageFailsAtOpenFileWithoutCreatingDownloadEra
     EXPECT_FALSE(progress.visible);
 }
 
+TEST_F(LoadEramFrameTest, APipeOrAFolderIsRefusedAtOpenFileWithoutWaiting)
+{
+    const std::string pipe = tp.desktop.folder.file("pipe.mem");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, tp.desktop.folder.path()}) {
+        expectDecodeError("LoadEram", "Open File");
+        EXPECT_EQ(LoadEram(path), 8) << path;
+        expectDecodeError("LoadRTCEram", "");
+        EXPECT_EQ(LoadRTCEram(path), 8) << path;
+        tp.prompts.verify();
+    }
+}
+
 TEST_F(LoadEramFrameTest, EveryLineEndDecodesAndIndexesMayStartAtZeroOrOneOrBeMissing)
 {
     ImageBuilder image;
@@ -83,7 +98,6 @@ TEST_F(LoadEramFrameTest, TheValueTextIsEverythingAfterTheFirstCommaUntrimmed)
 {
     ImageBuilder image;
     image.raw(11, " 65").raw(12, "65,5");
-    std::string text = image.str("\r\n", ImageBuilder::Index::None);
     EXPECT_EQ(LoadEram(writeImage(image.str())), 0);
     EXPECT_EQ(store().HangTime1(1), " 65");
     EXPECT_EQ(store().HangTime1(2), "65,5");
