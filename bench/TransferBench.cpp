@@ -13,6 +13,7 @@
 // wall_ratio, beside the main transfer's in the same run, shows how much of
 // the excess is the line and the scheduler's rather than the transfer's.
 
+#include "BenchSupport.h"
 #include "database/Store.h"
 #include "download/Transfers.h"
 #include "platform/Platform.h"
@@ -208,8 +209,7 @@ void runTransfer(benchmark::State& state, Memory memory, int count, bool floor =
         state.SkipWithError("no socket pair");
         return;
     }
-    const std::string folder = std::filesystem::temp_directory_path() / ("pelix-transferbench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const std::string folder = bench::makeTempFolder("pelix-transferbench");
     MemoryImagePaths& paths = memoryImagePaths();
     paths.Memfile = folder + "/download.mem";
     paths.RTCMemfile = folder + "/rtcdownload.mem";
