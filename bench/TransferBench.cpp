@@ -81,7 +81,7 @@ public:
         received += out.size();
         return out;
     }
-    bool waitForInput(int ms) override { return waitForInputRaw(ms); }
+    void waitForInput(int ms) override { waitForInputRaw(ms); }
     void setDtr(bool) override {}
     void setRts(bool) override {}
     void close() override { open_ = false; }
@@ -165,7 +165,7 @@ std::vector<std::string> apRecords(int n)
 {
     std::vector<std::string> r;
     for (int i = 1; i <= n; ++i) {
-        char slot[8];
+        char slot[16];
         std::snprintf(slot, sizeof slot, "%03d", (i - 1) % 200 + 1);
         r.push_back(std::string(i <= 200 ? "RA" : "RT") + slot + "5551234");
     }
@@ -176,7 +176,7 @@ std::vector<std::string> rtcRecords(int n)
 {
     std::vector<std::string> r;
     for (int i = 1; i <= n; ++i) {
-        char index[8];
+        char index[16];
         std::snprintf(index, sizeof index, "%02d", i);
         r.push_back(std::string("T1") + index + "14652008" + "11");
     }

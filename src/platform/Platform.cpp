@@ -122,6 +122,8 @@ Seam& seamOr(Seam* installed)
 
 } // namespace
 
+void SerialPort::waitForInput(int ms) { clock().sleep(ms); }
+
 const std::vector<Answer>& buttonAnswers(Buttons buttons)
 {
     static const std::vector<std::vector<Answer>> order = {
@@ -147,12 +149,6 @@ Clock& clock() { return seamOr<Clock, SystemClock>(platform().clock); }
 Desktop& desktop() { return seamOr<Desktop, HeadlessDesktop>(platform().desktop); }
 Sound& sound() { return seamOr<Sound, SilentSound>(platform().sound); }
 OptionMenus& optionMenus() { return seamOr<OptionMenus, NoOptionMenus>(platform().optionMenus); }
-bool SerialPort::waitForInput(int ms)
-{
-    clock().sleep(ms);
-    return false;
-}
-
 SerialPort& serialPort() { return seamOr<SerialPort, NoSerialPort>(platform().serial); }
 Ticks& ticks() { return seamOr<Ticks, NoTicks>(platform().ticks); }
 

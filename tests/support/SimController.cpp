@@ -257,22 +257,13 @@ std::string SimController::readAll()
     return out;
 }
 
-bool SimController::waitForInput(int ms)
+void SimController::waitForInput(int ms)
 {
-    if (!open_ || lost_) {
-        clock().sleep(ms);
-        return false;
-    }
     const std::int64_t now = clockNow();
-    std::int64_t until = now + ms;
-    bool arrives = false;
-    for (const Pending& p : pending_) {
-        if (p.atMs > now + ms) continue;
-        arrives = true;
-        until = std::min(until, std::max(p.atMs, now));
-    }
+    std::int64_t until = now + std::max(ms, 0);
+    if (open_ && !lost_)
+        for (const Pending& p : pending_) until = std::min(until, std::max(p.atMs, now));
     clock().sleep(static_cast<int>(until - now));
-    return arrives;
 }
 
 void SimController::setDtr(bool on)

@@ -216,8 +216,9 @@ public:
     int portNumber() const override { return number_; }
     bool write(const std::string& bytes) override;
     std::string readAll() override;
-    // Sleeps on the clock up to the arrival of the next bytes, at most ms.
-    bool waitForInput(int ms) override;
+    // Advances the virtual clock to the next arrival, or by ms when none
+    // comes sooner.
+    void waitForInput(int ms) override;
     void setDtr(bool on) override;
     void setRts(bool on) override;
     void close() override;
