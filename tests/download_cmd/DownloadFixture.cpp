@@ -24,7 +24,7 @@ PelixMain& DownloadTest::startSerial(bool serial)
     return start();
 }
 
-std::vector<std::string> DownloadTest::linesOf(const ImageBuilder& image)
+std::vector<std::string> linesOf(const ImageBuilder& image)
 {
     std::vector<std::string> lines;
     const std::string text = image.str("\n");
@@ -34,7 +34,7 @@ std::vector<std::string> DownloadTest::linesOf(const ImageBuilder& image)
     return lines;
 }
 
-ImageBuilder DownloadTest::mainImage(int lines)
+ImageBuilder mainImage(int lines)
 {
     ImageBuilder image(lines);
     image.text(3531, "4321", 5).text(3536, "#", 2);

@@ -14,6 +14,11 @@
 
 namespace pelix::test {
 
+// The lines of an image, without their line ends.
+std::vector<std::string> linesOf(const ImageBuilder& image);
+// A main image with a lock code and a terminator the loader keeps.
+ImageBuilder mainImage(int lines = 4054);
+
 class DownloadTest : public ShellTest {
 protected:
     void SetUp() override;
@@ -21,10 +26,6 @@ protected:
 
     // The main window in serial mode on COM1 (or DTMF mode).
     PelixMain& startSerial(bool serial = true);
-    // The lines of an image, without their line ends.
-    static std::vector<std::string> linesOf(const ImageBuilder& image);
-    // A main image with a lock code and a terminator the loader keeps.
-    static ImageBuilder mainImage(int lines = 4054);
     // The database file the download made at the virtual clock's minute.
     std::string datPath(const std::string& suffix = "") const
     {
