@@ -195,6 +195,16 @@ TEST_F(DownloadCommandTest, StaleInputCannotPassForTheAccessReply)
     tp.prompts.verify();
     EXPECT_EQ(store().AccessReply, "NO");
     EXPECT_FALSE(store().HasEEPROM);
+
+    // A reply beginning with "+": the decoder goes by AccessReply, which is
+    // not "YES", and reads no extended region.
+    sim.model.reset();
+    sim.model.accessReply = "+OK";
+    expectWholeDownload(false, false, datPath("_2"));
+    download();
+    tp.prompts.verify();
+    EXPECT_EQ(store().AccessReply, "+OK");
+    EXPECT_FALSE(store().HasEEPROM);
 }
 
 TEST_F(DownloadCommandTest, FailedTransferOrDecodeLeavesAnEmptyConfigurationAndNoFile)
