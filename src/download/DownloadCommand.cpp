@@ -101,11 +101,11 @@ void setHasRTC(bool fitted)
 void writeAndLoad(CommandHost& host, BusyScope& busy, const std::string& stamp)
 {
     Declarations& s = store();
-    s.DataSaved = false;
-    FileWrite();
+    const bool written = FileWrite();
     busy.release();
-    if (!s.DataSaved) {
+    if (!written) {
         // Save and Save As take a configuration only once it counts as loaded.
+        s.DataSaved = false;
         s.FileLoaded = true;
         return;
     }
