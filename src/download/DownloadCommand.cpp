@@ -138,7 +138,7 @@ bool accessHandshake()
     SendStr("\r");
     // A late answer to something earlier must not pass for the reply.
     drainInput();
-    SendStr(accessCodeCommand());
+    SendStr(accessCommand() + "\r");
     clock().sleep(100);
     s.UpdateCheckTimer = 0;
     std::string reply;

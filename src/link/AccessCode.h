@@ -1,20 +1,20 @@
 #pragma once
-// The controller's access code: the nine digits that the download's and the
-// upload's handshakes send after the prefix digit "1". It is kept in one
-// place, pelix.ini section Main, key AccessCode, so that a controller with
-// another code needs no new program; a missing key, or one that is not nine
-// decimal digits, gives the factory code.
+// The access code that opens the controller's serial link (the upload's and
+// the download's handshake). It is kept in one place: pelix.ini section
+// Main, key AccessCode, with the controller's factory code when the key is
+// missing or empty.
 
 #include <string>
 
 namespace pelix {
 
-inline constexpr const char* FactoryAccessCode = "706219848";
+inline constexpr const char* DefaultAccessCode = "706219848";
 
-// The access code in force.
-std::string controllerAccessCode();
+// The access code in force (digits as stored).
+std::string AccessCode();
 
-// The handshake's command line: "1" + the access code + CR.
-std::string accessCodeCommand();
+// The handshake command: the prefix digit "1" and the access code, without
+// the carriage return.
+std::string accessCommand();
 
 } // namespace pelix

@@ -185,7 +185,10 @@ TEST_F(DownloadCommandTest, StopsBeforeClearing)
 
 TEST_F(DownloadCommandTest, StaleInputCannotPassForTheAccessReply)
 {
+    // A controller with an access code of its own, named in the settings.
     startSerial();
+    writeIni("[Main]\r\nComPort=1\r\nAccessCode=123456789\r\n");
+    sim.model.accessCode = "123456789";
     sim.model.mainImage = linesOf(mainImage());
     sim.model.accessReply = "NO";
     ASSERT_TRUE(sim.open(1, "/dev/ttyS0"));

@@ -1,7 +1,5 @@
 #include "database/Store.h"
 #include "download/ui/ProgressBarWindow.h"
-#include "link/AccessCode.h"
-#include "support/TestPlatform.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -67,22 +65,6 @@ TEST(ProgressBarWindow, EscapeOnlySetsDownloadCancelled)
     EXPECT_TRUE(seam.window()->isVisible());
     store().DownloadCancelled = false;
     delete seam.window();
-}
-
-TEST(AccessCode, FromTheSettingOrTheFactoryCode)
-{
-    const char* const cases[][2] = {
-        {"", "706219848"},
-        {"[Main]\r\nAccessCode=123456789\r\n", "123456789"},
-        {"[Main]\r\nAccessCode=12345678\r\n", "706219848"},
-        {"[Main]\r\nAccessCode=12345678x\r\n", "706219848"},
-    };
-    for (const auto& c : cases) {
-        TestPlatform tp;
-        if (*c[0]) tp.desktop.folder.write("pelix.ini", c[0]);
-        EXPECT_EQ(controllerAccessCode(), c[1]) << c[0];
-        EXPECT_EQ(accessCodeCommand(), std::string("1") + c[1] + "\r");
-    }
 }
 
 } // namespace pelix::test

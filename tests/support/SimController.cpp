@@ -81,7 +81,7 @@ std::optional<std::string> ControllerModel::memoryAnswer(const std::string& comm
 
 std::string ControllerModel::answer(const std::string& command) const
 {
-    if (command == "1706219848") {
+    if (command == "1" + accessCode) {
         std::string reply = accessReply;
         reply.resize(3, ' ');
         return reply;
