@@ -29,8 +29,9 @@ public:
     // The steps after a load: caption, tab strip, tab 0, unlock window.
     virtual void afterLoad() = 0;
     // While busy the main window's menus, toolbar and tab strip take no
-    // clicks, so that no command runs inside the polls on a half-built
-    // configuration; the progress window's Escape stays live.
+    // clicks and the window does not close, so that no command runs inside
+    // the polls on a half-built configuration; the progress window's Escape
+    // stays live.
     virtual void setBusy(bool busy) = 0;
 };
 

@@ -330,7 +330,7 @@ TEST_F(DownloadCommandTest, FailedWriteKeepsTheConfigurationForSaveAs)
     EXPECT_EQ(datValue(elsewhere, "Unlock", "Lock"), "4321");
 }
 
-TEST_F(DownloadCommandTest, MenusAndToolbarAreDisabledWhileTheDownloadRuns)
+TEST_F(DownloadCommandTest, MainWindowIsBusyWhileTheDownloadRuns)
 {
     startSerial();
     sim.model.mainImage = linesOf(mainImage());
@@ -338,7 +338,7 @@ TEST_F(DownloadCommandTest, MenusAndToolbarAreDisabledWhileTheDownloadRuns)
     tp.clock.onPump = [&] {
         if (!store().FileLoaded && sim.model.chunksSent(ControllerModel::Memory::Main) == 100) {
             sawBusy = !w->menuBar()->isEnabled() && !w->findChild<QToolBar*>("Toolbar1")->isEnabled() &&
-                      !w->tabStrip()->isEnabled();
+                      !w->tabStrip()->isEnabled() && !w->close() && !w->programEnded();
         }
     };
     expectWholeDownload(false, false, datPath());

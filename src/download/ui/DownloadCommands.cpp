@@ -5,6 +5,7 @@
 #include "shell/ui/PelixMain.h"
 #include "shell/ui/ShellRegistry.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -14,6 +15,19 @@
 namespace pelix {
 
 namespace {
+
+// Keeps the main window open while a command polls: closing it then would
+// end the program in the middle of a transfer.
+class RefuseClose final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close) return false;
+        event->ignore();
+        return true;
+    }
+};
 
 // The command host on the main window in use.
 class MainWindowHost final : public CommandHost {
@@ -40,8 +54,10 @@ public:
                 saved_.push_back({wd, wd->isEnabled()});
                 wd->setEnabled(false);
             }
+            w_.installEventFilter(&refuseClose_);
             return;
         }
+        w_.removeEventFilter(&refuseClose_);
         for (auto [wd, enabled] : saved_) wd->setEnabled(enabled);
         saved_.clear();
     }
@@ -49,6 +65,7 @@ public:
 private:
     PelixMain& w_;
     std::vector<std::pair<QWidget*, bool>> saved_;
+    RefuseClose refuseClose_;
 };
 
 template <void (*Command)(CommandHost&)>
