@@ -287,6 +287,33 @@ TEST_F(DownloadCommandTest, OptionFailuresGoOn)
     EXPECT_EQ(readFile(tp.desktop.folder.file("rtcdownload.mem")), "T101146");
 }
 
+TEST_F(DownloadCommandTest, EscapeDuringTheDecodeStopsTheNextTransfer)
+{
+    startSerial();
+    sim.model.mainImage = linesOf(mainImage());
+    sim.model.rtcRecords = {"T1011465202123A1"};
+    // Escape pressed while the decoder's window shows: no loop honours it
+    // until the RTC transfer's first cycle.
+    tp.clock.onPump = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "ProgressBar" && top->isVisible() && top->windowTitle() == "Decoding ERAM")
+                top->findChild<QPushButton*>("Cancel")->click();
+    };
+    expectConfirm();
+    expectRTCQuestion(true);
+    tp.prompts.expect("Pelix").withText("Download Canceled. Click OK to return to Pelix");
+    tp.prompts.expect("Download error").containing("The RTC Option data could NOT be downloaded");
+    expectNaltoQuestion(false);
+    expectSavedBox(datPath());
+    expectLoaderBoxes();
+    download();
+    tp.prompts.verify();
+    tp.clock.onPump = nullptr;
+    EXPECT_FALSE(store().DownloadCancelled);
+    EXPECT_TRUE(store().FileLoaded);
+    EXPECT_TRUE(store().HasRTC);
+}
+
 TEST_F(DownloadCommandTest, SecondDownloadInTheSameMinuteGetsAFreeName)
 {
     startSerial();
