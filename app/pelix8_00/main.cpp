@@ -1,6 +1,7 @@
 // The programmer: the splash window first, the main window two seconds later.
 
 #include "editors/ui/Editors.h"
+#include "download/ui/DownloadCommands.h"
 #include "link/ui/LinkCommands.h"
 #include "link/ui/UploadCommandQt.h"
 #include "platform/PlatformQt.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     pelix::registerLinkCommands();
     pelix::registerEditors();
     pelix::registerUploadCommand();
+    pelix::registerDownloadCommands();
 
     std::unique_ptr<pelix::PelixMain> mainWindow;
     auto* splash = new pelix::Splash([&mainWindow] {

@@ -39,8 +39,9 @@ void reportWriteFailure()
 
 } // namespace
 
-void FileWrite()
+bool FileWrite()
 {
+    bool written = false;
     Declarations& s = store();
     prompts().showNotice("Saving Database", "Please wait while your database is saved");
     // The blocks tidy a few values in the store as they write them (empty
@@ -67,11 +68,13 @@ void FileWrite()
         std::string reason;
         if (!profile::save(s.DatFilePath, w.document(), &reason)) throw std::runtime_error(reason);
         s.DataSaved = true;
+        written = true;
     } catch (...) {
         s = before;
         reportWriteFailure();
     }
     prompts().hideNotice();
+    return written;
 }
 
 } // namespace pelix

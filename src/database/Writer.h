@@ -6,6 +6,7 @@
 
 namespace pelix {
 
-void FileWrite();
+// True when the file was written.
+bool FileWrite();
 
 } // namespace pelix

@@ -11,6 +11,7 @@ void ControllerModel::clearFaults()
 {
     byText_.clear();
     byNumber_.clear();
+    chunks_.clear();
 }
 
 void ControllerModel::reset()
@@ -20,6 +21,62 @@ void ControllerModel::reset()
     commands_.clear();
     receptions_.clear();
     bareReturns_ = 0;
+    sending_.reset();
+    sent_.clear();
+}
+
+// ---- The download side ------------------------------------------------------------
+
+namespace {
+
+struct MemoryProtocol {
+    ControllerModel::Memory memory;
+    const char* request;
+    const char* ack;
+};
+const MemoryProtocol kMemories[] = {
+    {ControllerModel::Memory::Main, "1SendEram", "OK"},
+    {ControllerModel::Memory::RTC, "1SendRTCEram", "r"},
+    {ControllerModel::Memory::AP, "1SendAPEram", "o"},
+};
+
+} // namespace
+
+std::vector<std::string> ControllerModel::chunksOf(Memory memory) const
+{
+    if (auto it = chunks_.find(memory); it != chunks_.end()) return it->second;
+    const std::vector<std::string>& lines =
+        memory == Memory::Main ? mainImage : memory == Memory::RTC ? rtcRecords : apRecords;
+    std::vector<std::string> chunks;
+    for (const std::string& line : lines) chunks.push_back(line + "\r\n");
+    chunks.push_back("Complete");
+    return chunks;
+}
+
+int ControllerModel::chunksSent(Memory memory) const
+{
+    auto it = sent_.find(memory);
+    return it == sent_.end() ? 0 : it->second;
+}
+
+std::optional<std::string> ControllerModel::memoryAnswer(const std::string& command)
+{
+    for (const MemoryProtocol& m : kMemories) {
+        const bool sendingThis = sending_ && sending_->memory == m.memory;
+        if (command == m.request && !sendingThis) {
+            sending_ = Sending{m.memory, chunksOf(m.memory), 0};
+        } else if (command == m.request || (command == m.ack && !sendingThis)) {
+            return std::string();
+        } else if (command != m.ack) {
+            continue;
+        }
+        if (sending_->next >= sending_->chunks.size()) return std::string();
+        ++sent_[m.memory];
+        std::string chunk = sending_->chunks[sending_->next++];
+        if (sending_->next == sending_->chunks.size()) sending_.reset();
+        return chunk;
+    }
+    return std::nullopt;
 }
 
 std::string ControllerModel::answer(const std::string& command) const
@@ -79,9 +136,18 @@ ControllerModel::Outcome ControllerModel::handle(const std::string& command)
     else if (auto t = byText_.find(command); t != byText_.end()) fault = t->second;
 
     Outcome out;
-    const std::string normal = answer(command);
+    const std::optional<std::string> memory = memoryAnswer(command);
+    const std::string normal = memory ? *memory : answer(command);
     auto reply = [&](const std::string& text, std::int64_t delay) {
-        if (!text.empty()) out.replies.push_back({text, delay});
+        // A form feed splits an answer into pieces that arrive apart.
+        std::size_t start = 0;
+        for (std::int64_t gap = 0;; gap += ControllerModel::PieceGapMs) {
+            const std::size_t ff = text.find('\f', start);
+            const std::string piece = text.substr(start, ff == std::string::npos ? ff : ff - start);
+            if (!piece.empty()) out.replies.push_back({piece, delay + gap});
+            if (ff == std::string::npos) break;
+            start = ff + 1;
+        }
     };
     if (!fault) {
         reply(normal, latencyMs);
@@ -231,6 +297,7 @@ void SimController::close()
     lost_ = false;
     dtr_ = rts_ = false;
     pending_.clear();
+    model.stopSending();
     line("close");
 }
 

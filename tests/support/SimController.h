@@ -118,6 +118,31 @@ public:
     // The normal answer to a command ("" for none).
     std::string answer(const std::string& command) const;
 
+    // ---- The memories the download reads -----------------------------------
+    // "1SendEram", "1SendRTCEram" and "1SendAPEram" start sending a memory:
+    // its first chunk at the request, one more per acknowledgement ("OK",
+    // "r" or "o"), the last being "Complete". An acknowledgement with no
+    // memory being sent, or after the last chunk, gets no answer; nor does
+    // the request again while its memory is being sent. Normally a chunk
+    // is one line with CR LF; a form feed splits a chunk into pieces that
+    // arrive PieceGapMs apart, in reads of their own (an echo before a
+    // record).
+    static constexpr std::int64_t PieceGapMs = 300;
+    enum class Memory { Main, RTC, AP };
+    std::vector<std::string> mainImage;   // "index,value" lines
+    std::vector<std::string> rtcRecords;  // "T1..", "T2..", "T3.." records
+    std::vector<std::string> apRecords;   // "RA..", "RT..", "RS..", "RR..", "RI.." records
+    // The chunks of a memory in place of its lines (split lines, several
+    // lines in one chunk, a late or missing "Complete", records the PC
+    // drops, ...); clearFaults() forgets them.
+    void setChunks(Memory memory, std::vector<std::string> chunks) { chunks_[memory] = std::move(chunks); }
+    // The chunks a request for the memory sends.
+    std::vector<std::string> chunksOf(Memory memory) const;
+    // How many chunks of the memory have been sent.
+    int chunksSent(Memory memory) const;
+    // Abandons the memory being sent (the PC closed the port).
+    void stopSending() { sending_.reset(); }
+
     // Every command received, without its CR, in order (bare CRs left out).
     const std::vector<std::string>& commands() const { return commands_; }
     // How many bare carriage returns arrived.
@@ -132,6 +157,17 @@ private:
     int bareReturns_ = 0;
     std::map<std::string, Fault> byText_;
     std::map<int, Fault> byNumber_;
+
+    // The download side.
+    std::optional<std::string> memoryAnswer(const std::string& command);
+    std::map<Memory, std::vector<std::string>> chunks_;
+    struct Sending {
+        Memory memory;
+        std::vector<std::string> chunks;
+        std::size_t next = 0;
+    };
+    std::optional<Sending> sending_;
+    std::map<Memory, int> sent_;
 };
 
 // The in-process transport: a serial port on virtual time. Constructing it
