@@ -64,7 +64,7 @@ void SendClockSet()
     KeyTransmitter(false);
 }
 
-void SendControllerReset() { playCommand("*219999"); }
+void SendControllerReset() { playCommand("*21999"); }
 
 void SendEraseMacrosStep1() { playCommand("*400499"); }
 

@@ -53,7 +53,7 @@ TEST_F(DirectCommands, DTMFKeySequences)
     EXPECT_FALSE(sim.isOpen());
 
     struct Case { void (*send)(); const char* keys; };
-    const Case cases[] = {{SendControllerReset, "*219999D"},
+    const Case cases[] = {{SendControllerReset, "*21999D"},
                           {SendEraseMacrosStep1, "*400499D"},
                           {SendEraseMacrosStep2, "*400699D"}};
     for (const Case& c : cases) {
