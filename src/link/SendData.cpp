@@ -59,7 +59,7 @@ std::string CWTextToCodes(std::string_view text)
 
 // ---- Number formats ------------------------------------------------------------------
 
-long leadingNumber(std::string_view text)
+long leadingInteger(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
@@ -79,7 +79,7 @@ std::string padded(long number, int width)
     return number < 0 ? "-" + digits : digits;
 }
 
-std::string twoDigits(const std::string& value) { return padded(leadingNumber(value), 2); }
+std::string twoDigits(const std::string& value) { return padded(leadingInteger(value), 2); }
 
 // ---- Item texts ------------------------------------------------------------------------
 
@@ -115,8 +115,8 @@ std::string courtesySegmentText(int segment, int tone)
 std::string cwTonesText(int port)
 {
     const auto& s = store();
-    const long second = leadingNumber(s.CWTone2(port));
-    return padded(leadingNumber(s.CWTone1(port)), 4) + (second != 0 ? padded(second, 4) : "");
+    const long second = leadingInteger(s.CWTone2(port));
+    return padded(leadingInteger(s.CWTone1(port)), 4) + (second != 0 ? padded(second, 4) : "");
 }
 
 std::string macroFunctions(const std::string& macro)

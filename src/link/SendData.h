@@ -30,7 +30,7 @@ std::string CWTextToCodes(std::string_view text);
 
 // The leading number of a text, as a numeric conversion reads it: blanks
 // skipped, then digits; 0 when there are none.
-long leadingNumber(std::string_view text);
+long leadingInteger(std::string_view text);
 // The number with at least `width` digits ("0000" style formats).
 std::string padded(long number, int width);
 
