@@ -52,7 +52,7 @@ void UploadTest::dtmfMode() { store().ComPort = 0; }
 
 int UploadTest::upload(bool complete)
 {
-    sim.model.reset();
+    firstCommand_ = sim.model.commands().size();
     sim.clearLogs();
     tones.clear();
     steps = 0;

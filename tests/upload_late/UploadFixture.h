@@ -43,18 +43,25 @@ protected:
     void serialMode();
     void dtmfMode();
 
-    // Runs the upload engine; the logs of the controller and the ear are
-    // cleared first. Counts the progress steps.
+    // Runs the upload engine; the logs of the port and the ear are cleared
+    // first (the controller's faults stay). Counts the progress steps.
     int upload(bool complete);
 
-    // The serial commands received since the last upload().
-    const std::vector<std::string>& commands() const { return sim.model.commands(); }
+    // The serial commands received since the last upload() began.
+    std::vector<std::string> commands() const
+    {
+        const auto& all = sim.model.commands();
+        return {all.begin() + static_cast<long>(firstCommand_), all.end()};
+    }
 
     TestPlatform tp;
     SimController sim;
     ToneListener tones{tp, &sim};
     std::string datPath;
     int steps = 0;
+
+private:
+    std::size_t firstCommand_ = 0;
 };
 
 } // namespace pelix::test
