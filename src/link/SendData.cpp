@@ -4,10 +4,10 @@
 #include "lookups/Init_IDs.h"
 #include "platform/IniDocument.h"
 #include "platform/Platform.h"
+#include "shell/ShellSettings.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace pelix {
 
@@ -59,18 +59,7 @@ std::string CWTextToCodes(std::string_view text)
 
 // ---- Number formats ------------------------------------------------------------------
 
-long leadingInteger(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    long value = 0;
-    for (int digits = 0; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && digits < 15;
-         ++i, ++digits)
-        value = value * 10 + (text[i] - '0');
-    return negative ? -value : value;
-}
+long numberOf(std::string_view text) { return static_cast<long>(roundedNumber(text, -999999999, 999999999)); }
 
 std::string padded(long number, int width)
 {
@@ -79,7 +68,7 @@ std::string padded(long number, int width)
     return number < 0 ? "-" + digits : digits;
 }
 
-std::string twoDigits(const std::string& value) { return padded(leadingInteger(value), 2); }
+std::string twoDigits(const std::string& value) { return padded(numberOf(value), 2); }
 
 // ---- Item texts ------------------------------------------------------------------------
 
@@ -115,8 +104,8 @@ std::string courtesySegmentText(int segment, int tone)
 std::string cwTonesText(int port)
 {
     const auto& s = store();
-    const long second = leadingInteger(s.CWTone2(port));
-    return padded(leadingInteger(s.CWTone1(port)), 4) + (second != 0 ? padded(second, 4) : "");
+    const long second = numberOf(s.CWTone2(port));
+    return padded(numberOf(s.CWTone1(port)), 4) + (second != 0 ? padded(second, 4) : "");
 }
 
 std::string macroFunctions(const std::string& macro)

@@ -28,9 +28,9 @@ std::string CWTextToCodes(std::string_view text);
 
 // ---- Number formats ------------------------------------------------------------
 
-// The leading number of a text, as a numeric conversion reads it: blanks
-// skipped, then digits; 0 when there are none.
-long leadingInteger(std::string_view text);
+// The leading number of a text taken to a whole number (shell's
+// roundedNumber); 0 when there is none.
+long numberOf(std::string_view text);
 // The number with at least `width` digits ("0000" style formats).
 std::string padded(long number, int width);
 

@@ -245,11 +245,12 @@ void endOfRow(UploadWalk& w, const UploadSection& row)
     if (row.lockPoint == LockPoint::ReleaseOnly) w.releaseMark();
 }
 
-void walkSections(UploadWalk& w)
+void walkSections(UploadWalk& w, int lastSection)
 {
     const UploadOptions options = storeOptions();
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const UploadSection& row = sections[i];
+        if (row.number > lastSection) break;
         if (row.passes == Passes::WithPrevious) continue;  // walked in the row before
         const UploadSection* joined =
             i + 1 < sections.size() && sections[i + 1].passes == Passes::WithPrevious ? &sections[i + 1] : nullptr;
@@ -287,6 +288,11 @@ int completeUploadSteps(const UploadOptions& options, int first, int last)
 
 int fSendUpdate(bool complete, const std::function<void()>& stepProgress)
 {
+    return fSendUpdate(complete, stepProgress, static_cast<int>(sections.size()));
+}
+
+int fSendUpdate(bool complete, const std::function<void()>& stepProgress, int lastSection)
+{
     auto& s = store();
     int result = 8;
     UploadWalk w(complete, stepProgress);
@@ -303,7 +309,7 @@ int fSendUpdate(bool complete, const std::function<void()>& stepProgress)
             SendStr("\r");
             clock().sleep(50);
             SendStr("\r");
-            walkSections(w);
+            walkSections(w, lastSection);
             w.lockPoint();
             result = 0;
         }

@@ -169,5 +169,8 @@ int completeUploadSteps(const UploadOptions& options, int first = 1, int last = 
 // interrupt, a run-time error). CommError and UploadInterrupted are false
 // afterwards.
 int fSendUpdate(bool complete, const std::function<void()>& stepProgress);
+// The same walk ending after section `lastSection`: the end's lock and the
+// exit block follow as after S67. For measuring a part of the walk.
+int fSendUpdate(bool complete, const std::function<void()>& stepProgress, int lastSection);
 
 } // namespace pelix

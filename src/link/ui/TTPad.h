@@ -13,6 +13,8 @@ class TTPad : public QDialog {
     Q_OBJECT
 public:
     explicit TTPad(QWidget* parent = nullptr);
+    // Releases the transmitter if the pad keyed it and it was not released.
+    ~TTPad() override;
 
     // cmdNum(index): index 1 to 9 and 0 for the digits, 11 to 16 for "*",
     // "#", "A", "B", "C", "D".
@@ -31,6 +33,7 @@ protected:
 
 private:
     QLineEdit* txtNum_ = nullptr;
+    bool keyed_ = false;
 };
 
 } // namespace pelix

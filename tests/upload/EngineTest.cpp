@@ -1,0 +1,194 @@
+// The frame of the walk: start, stops, exit block, the clock-board wait,
+// the DTMF bracketing around the terminator change and the step counts.
+
+#include "UploadFixture.h"
+
+#include "database/Settings.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace pelix;
+using namespace pelix::test;
+
+namespace {
+
+using Engine = UploadTest;
+
+bool contains(const CommandList& list, const std::string& command)
+{
+    return std::find(list.begin(), list.end(), command) != list.end();
+}
+
+TEST_F(Engine, NothingFlaggedSendsNoCommand)
+{
+    EXPECT_EQ(upload(false), 0);
+    EXPECT_TRUE(commands().empty());
+    EXPECT_FALSE(sim.isOpen());
+
+    // DTMF: keyed, the key-up delay, the exit block's lock sequence alone.
+    dtmfMode();
+    sim.clearLogs();
+    const std::int64_t start = tp.clock.nowMs();
+    EXPECT_EQ(upload(false), 0);
+    EXPECT_EQ(tones.keyedKeys(), "999#");
+    ASSERT_EQ(tones.tones().size(), 4u);
+    EXPECT_GE(tones.tones()[0].ms - start, 300);
+    EXPECT_EQ(sim.lineHistory(), "open COM3, DTR 1, RTS 1, RTS 0, DTR 0, close");
+    EXPECT_FALSE(store().CommError || store().UploadInterrupted);
+}
+
+TEST_F(Engine, FailedCommandStopsTheWalkAndKeepsTheFailedAndLaterFlags)
+{
+    auto& s = store();
+    for (int n = 1; n <= 9; ++n) s.MeterChanged(n) = true;
+    s.MeterAlarmChanged(1) = true;
+    s.Meter(5) = "1";
+    sim.model.faultOn("1*20645*1*****", Fault::silence());
+    tp.prompts.expect("Tarvok Communications Error").containing("1*20645*1*****");
+
+    EXPECT_EQ(upload(false), 8);
+    for (int n = 1; n <= 9; ++n) EXPECT_EQ(s.MeterChanged(n), n >= 5) << "channel " << n;
+    EXPECT_TRUE(s.MeterAlarmChanged(1));
+    const CommandList sent = commands();
+    EXPECT_FALSE(std::any_of(sent.begin(), sent.end(), [](const std::string& c) { return c.rfind("1*2065", 0) == 0 || c.rfind("1*2066", 0) == 0; }));
+    EXPECT_FALSE(sim.isOpen());
+    EXPECT_FALSE(s.CommError);
+}
+
+TEST_F(Engine, TwoCommandItemStopsBeforeItsSecondCommand)
+{
+    auto& s = store();
+    s.GeneralTimer(1) = "5";
+    s.GeneralTimerChanged(1) = true;
+    sim.model.faultOn("1*101715", Fault::silence());
+    tp.prompts.expect("Tarvok Communications Error");
+    EXPECT_EQ(upload(false), 8);
+    EXPECT_FALSE(contains(commands(), "1*20921"));
+    EXPECT_TRUE(s.GeneralTimerChanged(1));
+}
+
+TEST_F(Engine, FailedHangTimerKeepsItsFlag)
+{
+    auto& s = store();
+    s.HangTime1(1) = "7";
+    s.HangTime1Changed(1) = s.HangTime2Changed(1) = true;
+    sim.model.faultOn("1*100017", Fault::silence());
+    tp.prompts.expect("Tarvok Communications Error");
+    EXPECT_EQ(upload(false), 8);
+    EXPECT_TRUE(s.HangTime1Changed(1));
+    EXPECT_TRUE(s.HangTime2Changed(1));
+}
+
+TEST_F(Engine, ClockBoardWaitOnlyForVersionExactlyFivePointOne)
+{
+    struct Case {
+        const char* rtcVersion;
+        int result;
+    };
+    // The clock board acknowledges with "G", which only its own wait takes.
+    for (const Case c : {Case{"5.1", 0}, Case{"5.10", 8}, Case{"", 8}}) {
+        auto& s = store();
+        s.HasRTC = true;
+        s.RTCVersion = c.rtcVersion;
+        s.RemoteMemoryChanged(11) = true;
+        sim.model.reset();
+        sim.model.clockBoardCommand = [](const std::string& command) {
+            return command.rfind("1**", 0) == 0 || command == "1*208611";
+        };
+        if (c.result != 0) tp.prompts.expect("Tarvok Communications Error").containing("1**1");
+        EXPECT_EQ(upload(false), c.result) << "RTCVersion \"" << c.rtcVersion << "\"";
+        EXPECT_EQ(s.RemoteMemoryChanged(11), c.result != 0);
+        tp.prompts.verify();
+    }
+}
+
+TEST_F(Engine, InterruptDuringAReplyWaitStopsAfterThatItem)
+{
+    auto& s = store();
+    s.FanTimeChanged = s.FanSelectChanged = true;
+    tp.clock.onPump = [&] {
+        if (contains(commands(), "1*1004")) s.UploadInterrupted = true;
+    };
+    EXPECT_EQ(upload(false), 8);
+    EXPECT_EQ(commands(), CommandList{"1*1004"});
+    EXPECT_FALSE(s.FanTimeChanged);
+    EXPECT_TRUE(s.FanSelectChanged);
+    EXPECT_FALSE(s.UploadInterrupted);
+}
+
+TEST_F(Engine, PortLostDuringTheWalkStops)
+{
+    auto& s = store();
+    s.FanTimeChanged = s.FanSelectChanged = true;
+    sim.model.faultOn("1*1004", Fault::portGone());
+    tp.prompts.setLenient(true);  // the wait reports the vanished device its own way
+    EXPECT_EQ(upload(false), 8);
+    EXPECT_TRUE(s.FanTimeChanged);
+    EXPECT_TRUE(s.FanSelectChanged);
+    EXPECT_EQ(commands(), CommandList{"1*1004"});
+}
+
+TEST_F(Engine, PortThatFailsToOpenSendsNothing)
+{
+    sim.openFailures[1] = "no such device";
+    store().FanTimeChanged = true;
+    tp.prompts.expect("Serial Port Error");
+    EXPECT_EQ(upload(false), 8);
+    EXPECT_TRUE(commands().empty());
+    EXPECT_TRUE(store().FanTimeChanged);
+}
+
+TEST_F(Engine, RunTimeErrorShowsTheSystemErrorAndRunsTheExitBlock)
+{
+    tp.prompts.expect("***** Pelix SYSTEM ERROR *****").containing("Location = Update: fSendUpdate");
+    const int result = fSendUpdate(true, [] { throw std::runtime_error("broken"); });
+    EXPECT_EQ(result, 8);
+    EXPECT_FALSE(sim.isOpen());
+}
+
+TEST_F(Engine, TerminatorChangeOnlyInACompleteUploadAndThenInForce)
+{
+    TempDir dir;
+    auto& s = store();
+    s.DatFilePath = dir.write("t.dat", "[Unlock]\r\nTerminator=#\r\nNewTerminator=D\r\n");
+    s.NewTerminator = "D";
+    s.NewTerminatorChanged = true;
+    dtmfMode();
+    EXPECT_EQ(upload(true, 4), 0);
+    // S3 plays under its own bracket with the old terminator; S4 unlocks
+    // port 1 again and every later sequence ends with the new one.
+    EXPECT_NE(tones.keys().find("101#*9020D#999#101D*10001D"), std::string::npos) << tones.keys();
+    EXPECT_EQ(s.Terminator, "D");
+    EXPECT_EQ(s.NewTerminator, "");
+    EXPECT_FALSE(s.NewTerminatorChanged);
+    EXPECT_EQ(ReadSetting("Unlock", "Terminator", s.DatFilePath), "D");
+    EXPECT_EQ(ReadSetting("Unlock", "NewTerminator", s.DatFilePath), "");
+
+    // Serially, with no new terminator the current one is sent again.
+    store().ComPort = 1;
+    sim.model.reset();
+    EXPECT_EQ(upload(true, 3), 0);
+    EXPECT_TRUE(contains(commands(), "1*9020D"));
+}
+
+TEST_F(Engine, CompleteUploadStepsPerOptionSet)
+{
+    struct Case {
+        bool rtc, eeprom;
+        int steps;
+    };
+    TempDir dir;
+    store().DatFilePath = dir.write("t.dat", "[Unlock]\r\n");
+    for (const Case c : {Case{false, false, 393}, Case{true, false, 423}, Case{false, true, 408}, Case{true, true, 438}}) {
+        store().HasRTC = c.rtc;
+        store().HasEEPROM = c.eeprom;
+        EXPECT_EQ(upload(true, 28), 0);
+        EXPECT_EQ(steps, c.steps) << "rtc " << c.rtc << " eeprom " << c.eeprom;
+        // A changes-only upload makes the same steps.
+        EXPECT_EQ(upload(false, 28), 0);
+        EXPECT_EQ(steps, c.steps) << "changes only, rtc " << c.rtc << " eeprom " << c.eeprom;
+    }
+}
+
+} // namespace
