@@ -20,6 +20,90 @@ const char* unlockOf(int port)
 std::vector<Change> changes()
 {
     return {
+        // S1 to S28 (the forms themselves are tested beside the engine).
+        {"remote-base prefix", [](S& s) { s.RemoteBasePrefix = "7"; s.RemoteBasePrefixChanged = true; },
+         {"1*20607"}, 1, "*20607#", [](const S& s) { return s.RemoteBasePrefixChanged; }},
+        {"remote-base memory 3",
+         [](S& s) {
+             s.RemoteBasePrefix = "7"; s.FreqString(3) = "1468001"; s.CTCSS(3) = "12"; s.CTCSSMode(3) = "1";
+             s.RadioMode(3) = "2"; s.RemoteMemoryChanged(3) = true;
+         },
+         {"1**711468001", "1**72121", "1**732", "1*20863"}, 1, "711468001#72121#732#*20863#",
+         [](const S& s) { return s.RemoteMemoryChanged(3); }},
+        {"pending terminator (a changes-only upload sends none)",
+         [](S& s) { s.NewTerminator = "#"; s.NewTerminatorChanged = true; },
+         {}, 0, "", [](const S& s) { return s.NewTerminatorChanged && s.NewTerminator == "#"; }, true},
+        {"initial ID timer of port 2", [](S& s) { s.IIDTime(2) = "30"; s.IIDTimeChanged(2) = true; },
+         {"2*100230"}, 2, "*100230#", [](const S& s) { return s.IIDTimeChanged(2); }},
+        {"auxiliary timer 1", [](S& s) { s.AuxTime(1) = "4"; s.AuxTimeChanged(1) = true; },
+         {"1*10134"}, 1, "*10134#", [](const S& s) { return s.AuxTimeChanged(1); }},
+        {"general timer 2 with its macro",
+         [](S& s) { s.GeneralTimer(2) = "10"; s.GeneralTimerMacro(2) = "55"; s.GeneralTimerChanged(2) = true; },
+         {"1*1017210", "1*2092255"}, 1, "*1017210#*2092255#", [](const S& s) { return s.GeneralTimerChanged(2); }},
+        {"fan time-out", [](S& s) { s.FanTime = "30"; s.FanTimeChanged = true; },
+         {"1*100430"}, 1, "*100430#", [](const S& s) { return s.FanTimeChanged; }},
+        {"fan select", [](S& s) { s.FanSelect = "1"; s.FanSelectChanged = true; },
+         {"1*21191"}, 1, "*21191#", [](const S& s) { return s.FanSelectChanged; }},
+        {"speech transmit delay", [](S& s) { s.XmtDelay = "5"; s.XmtDelayChanged = true; },
+         {"1*10225"}, 1, "*10225#", [](const S& s) { return s.XmtDelayChanged; }},
+        {"time-out link", [](S& s) { s.TimeoutLink = "3"; s.TimeoutLinkChanged = true; },
+         {"1*20513"}, 1, "*20513#", [](const S& s) { return s.TimeoutLinkChanged; }},
+        {"courtesy tone 3 segment 2",
+         [](S& s) {
+             s.Delay2(3) = "250"; s.Dur2(3) = "250"; s.Tone3(3) = "1000"; s.Tone4(3) = "0"; s.Segment2Changed(3) = true;
+         },
+         {"1*3203250*250*1000*0*"}, 1, "*3203250*250*1000*0*#", [](const S& s) { return s.Segment2Changed(3); }},
+        {"macro 45", [](S& s) { s.ShortMacro(5) = "101 23"; s.ShortMacroChanged(5) = true; },
+         {"1*400245*101*23*"}, 1, "*400245*101*23*", [](const S& s) { return s.ShortMacroChanged(5); }},
+        {"macro 100 erased", [](S& s) { s.ExtendedMacro(10) = "NONE STORED"; s.ExtendedMacroChanged(10) = true; },
+         {"1*4003100"}, 1, "*4003100#", [](const S& s) { return s.ExtendedMacroChanged(10); }},
+        {"voice identifier 2 of port 1", [](S& s) { s.InitialID2(1) = "ZERO FORTY"; s.InitialID2Changed(1) = true; },
+         {"1*80051000022"}, 1, "*80051000022#", [](const S& s) { return s.InitialID2Changed(1); }},
+        {"set point 7",
+         [](S& s) {
+             s.Monthly(7) = "1"; s.Week(7) = "2"; s.DOW(7) = "2"; s.MonthToRun(7) = "0"; s.Hours(7) = "0A";
+             s.Minutes(7) = "30"; s.MacroToRun(7) = "45"; s.SetPointChanged(7) = true;
+         },
+         {"1*40017*22*00*99*30*45"}, 1, "*40017*22*0*99*30*45*", [](const S& s) { return s.SetPointChanged(7); }},
+        {"daylight-saving dates and hours",
+         [](S& s) {
+             s.DSTMonthStart = "3"; s.DSTWeekStart = "2"; s.DSTMonthStop = "11"; s.DSTWeekStop = "1";
+             s.DSTStartHour = "2"; s.DSTEndHour = "3"; s.DSTChanged = true;
+         },
+         {"1*21311032", "1*21310111", "1*2132102", "1*2132203"}, 1, "*31311032#0111#*313212#*313223#",
+         [](const S& s) { return s.DSTChanged; }},
+        {"say year", [](S& s) { s.SayYear = "1"; s.SayYearChanged = true; },
+         {"1*51021"}, 1, "*51021#", [](const S& s) { return s.SayYearChanged; }},
+        {"24-hour readback", [](S& s) { s.TwentyFour = "1"; s.TwentyFourChanged = true; },
+         {"1*51031"}, 1, "*51031#", [](const S& s) { return s.TwentyFourChanged; }},
+        {"say hours", [](S& s) { s.SayHour = "1"; s.SayHourChanged = true; },
+         {"1*51041"}, 1, "*51041#", [](const S& s) { return s.SayHourChanged; }},
+        {"clock correction with the clock board: never sent, flag kept",
+         [](S& s) { s.ClockCorrection = "5"; s.ClockCorrectionChanged = true; },
+         {}, 0, "", [](const S& s) { return s.ClockCorrectionChanged; }, true, 2, true},
+        {"analog channel 3",
+         [](S& s) {
+             s.Meter(3) = "1"; s.RealLow(3) = "0"; s.MeterLow(3) = "0"; s.RealHigh(3) = "500"; s.MeterHigh(3) = "1000";
+             s.MeterChanged(3) = true;
+         },
+         {"1*20643*1*0*0*500*1000*"}, 1, "*20643*1*0*0*500*1000*#", [](const S& s) { return s.MeterChanged(3); }},
+        {"reference voltage", [](S& s) { s.Vref = "495"; s.MeterChanged(9) = true; },
+         {"1*2065495"}, 1, "*2065495#", [](const S& s) { return s.MeterChanged(9); }},
+        {"meter alarm 4 and its enable",
+         [](S& s) {
+             s.MeterNum(4) = "1"; s.MeterAlarmType(4) = "2"; s.MeterSetPoint(4) = "A5"; s.MeterMacro(4) = "12";
+             s.MeterAlarmChanged(4) = true;
+         },
+         {"1*20664*1*2*A5*12*", "1160041"}, 1, "*20664*1*2*A5*12*#160041#",
+         [](const S& s) { return s.MeterAlarmChanged(4); }},
+        // S26 to S28 form one group that ends without a lock sequence.
+        {"radio type and sub-type",
+         [](S& s) { s.RadioType = "1"; s.YaesuType = "4"; s.RadioTypeChanged = true; },
+         {"1*20831", "1*20844"}, 1, "*20831#*20842#", [](const S& s) { return s.RadioTypeChanged; }, false, 1},
+        {"macro 5", [](S& s) { s.Macro(5) = "200 13 7"; s.MacroChanged(5) = true; },
+         {"1*40025*200*13*7**"}, 1, "*40025*200*13*7*", [](const S& s) { return s.MacroChanged(5); }, false, 1},
+        {"port restriction of macro 7", [](S& s) { s.PortToAllow(7) = "13"; s.PortToAllowChanged(7) = true; },
+         {"1*400500713"}, 1, "*40050713#", [](const S& s) { return s.PortToAllowChanged(7); }, false, 1},
         // S29: either flag sends both macros of the port.
         {"receiver macros, inactive flag of port 2 alone",
          [](S& s) { s.RcvMacroActive(2) = "42"; s.RcvMacroInactive(2) = "105"; s.RcvMacroInactiveChanged(2) = true; },

@@ -1,7 +1,7 @@
 // An upload of the changes only sends exactly the item that was changed,
 // in both transports, clears its flag, and leaves nothing behind for the
-// next one. One row per item form of S29 to S67, with the edge cases of
-// each section.
+// next one. One row per section, and per item form of S29 to S67 with the
+// edge cases of each section.
 
 #include "ChangeTable.h"
 #include "UploadFixture.h"
@@ -35,8 +35,8 @@ TEST_F(ChangesOnly, ExactlyTheChangedItemInBothTransports)
             if (serial) {
                 EXPECT_EQ(commands(), c.serial);
             } else {
-                const std::string expected =
-                    c.unlockPort ? unlockOf(c.unlockPort) + c.keys + LockSeq + LockSeq : std::string(LockSeq);
+                std::string expected = c.unlockPort ? unlockOf(c.unlockPort) + c.keys : "";
+                for (int i = 0; i < (c.unlockPort ? c.locks : 1); ++i) expected += LockSeq;
                 EXPECT_EQ(tones.keys(), expected);
                 EXPECT_TRUE(commands().empty());
             }

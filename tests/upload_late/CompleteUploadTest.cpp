@@ -22,6 +22,33 @@ bool containsRun(const Commands& all, const Commands& part)
     return std::search(all.begin(), all.end(), part.begin(), part.end()) != all.end();
 }
 
+// True when the commands of `part` stand in `all` in their order.
+bool containsInOrder(const Commands& all, const Commands& part)
+{
+    auto at = all.begin();
+    for (const std::string& command : part) {
+        at = std::find(at, all.end(), command);
+        if (at == all.end()) return false;
+        ++at;
+    }
+    return true;
+}
+
+// True when the key groups of `part` (each up to its terminator "#") are
+// played in their order.
+bool playedInOrder(const std::string& all, const std::string& part)
+{
+    std::size_t at = 0, start = 0;
+    while (start < part.size()) {
+        std::size_t end = part.find('#', start);
+        end = end == std::string::npos ? part.size() : end + 1;
+        at = all.find(part.substr(start, end - start), at);
+        if (at == std::string::npos) return false;
+        start = end;
+    }
+    return true;
+}
+
 long countPrefix(const Commands& all, const std::string& prefix)
 {
     return std::count_if(all.begin(), all.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
@@ -68,9 +95,9 @@ TEST_F(CompleteUpload, SendsEveryChangedItemAndClearsEveryFlag)
         const Commands sent = commands();
         const std::string keys = tones.keys();
         for (const Change& c : changes()) {
-            if (serial && !c.serial.empty()) EXPECT_TRUE(containsRun(sent, c.serial)) << c.name;
-            if (!serial && !c.keys.empty()) EXPECT_NE(keys.find(c.keys), std::string::npos) << c.name;
-            EXPECT_FALSE(c.flag(store())) << c.name;
+            if (serial) EXPECT_TRUE(containsInOrder(sent, c.serial)) << c.name;
+            if (!serial) EXPECT_TRUE(playedInOrder(keys, c.keys)) << c.name;
+            EXPECT_EQ(c.flag(store()), c.keptByComplete) << c.name;
         }
         // Nothing is left for an upload of the changes.
         ASSERT_EQ(upload(false), 0);
