@@ -115,6 +115,10 @@ TEST_F(CompleteUpload, DTMFItemsOfEachPortPlayUnderTheirOwnUnlock)
     EXPECT_TRUE(commands().empty()) << "no DVR row goes into the push-to-talk port";
     EXPECT_EQ(tones.keyedKeys(), keys);
 
+    // The receiver macros unlock port 1 again after the port restrictions,
+    // whose group ended without a lock sequence.
+    const std::string seam = "*4005105" + store().PortToAllow(105) + "#" + Unlock1 + "*21131";
+    EXPECT_NE(keys.find(seam), std::string::npos);
     // Port 2's pass of the switches follows port 1's thresholds (under port
     // 1's unlock): the lock sequence, then port 2's own unlock.
     const std::string port2Pass = std::string(LockSeq) + Unlock2 + "*1018" + store().KerchunkTime(2) + "#";
