@@ -6,7 +6,10 @@
 #include "ChangeTable.h"
 #include "UploadFixture.h"
 
+#include "link/SendData.h"
 #include "link/UploadEngine.h"
+
+#include <algorithm>
 
 #include <functional>
 
@@ -51,6 +54,40 @@ TEST_F(ChangesOnly, ExactlyTheChangedItemInBothTransports)
                 if (!serial) EXPECT_EQ(tones.keys(), LockSeq);
             }
         }
+    }
+}
+
+TEST_F(ChangesOnly, ClockBoardItemsAwaitTheBoardOnlyWithItsVersion)
+{
+    // The board answers "G", which only its own wait takes: message macro
+    // 41 and DTMF memory 21 go through that wait, 40 and 20 do not.
+    const std::vector<std::string> onBoard = {"1*210341", "1*210521"};
+    sim.model.clockBoardCommand = [&](const std::string& c) {
+        return std::find(onBoard.begin(), onBoard.end(), c) != onBoard.end();
+    };
+    for (const char* version : {"5.1", "5.0"}) {
+        SCOPED_TRACE(version);
+        loadFullDat();
+        auto& s = store();
+        s.RTCVersion = version;
+        for (int n : {40, 41}) {
+            s.MessageMacro(n) = NoneStored;
+            s.MessageMacroChanged(n) = true;
+        }
+        for (int n : {20, 21}) {
+            s.DTMFMemory(n) = NoneStored;
+            s.DTMFMemoryChanged(n) = true;
+        }
+        const bool board = std::string(version) == "5.1";
+        if (!board) tp.prompts.expect("Tarvok Communications Error");
+        EXPECT_EQ(upload(false), board ? 0 : 8);
+        tp.prompts.verify();
+        const std::vector<std::string> sent = commands();
+        ASSERT_GE(sent.size(), 2u);
+        EXPECT_EQ(sent[0], "1*210340");
+        EXPECT_EQ(sent[1], "1*210341");
+        if (board) EXPECT_EQ(sent, (std::vector<std::string>{"1*210340", "1*210341", "1*210520", "1*210521"}));
+        EXPECT_EQ(s.MessageMacroChanged(41), !board);
     }
 }
 
