@@ -1,6 +1,7 @@
 // The programmer: the splash window first, the main window two seconds later.
 
 #include "link/ui/LinkCommands.h"
+#include "link/ui/UploadCommandQt.h"
 #include "platform/PlatformQt.h"
 #include "shell/ui/PelixMain.h"
 #include "shell/ui/Splash.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     app.setApplicationName("Pelix");
     pelix::installQtPlatform();
     pelix::registerLinkCommands();
+    pelix::registerUploadCommand();
 
     std::unique_ptr<pelix::PelixMain> mainWindow;
     auto* splash = new pelix::Splash([&mainWindow] {

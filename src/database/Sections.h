@@ -16,6 +16,9 @@ void LoadIDKeys();           // ID and IDExtras
 void LoadUnlockKeys();
 void LoadAutopatchKeys();    // Autopatch (with HasNalto) and the single-key sections
 void LoadMacroKeys();        // Macros and MessageMacros
+// Macros 91 to 105, their codes and PortToAllow 91 to 105 alone, by the
+// same rules: for the external EEPROM turned on after the file was loaded.
+void LoadExtendedMacroKeys();
 void LoadCourtesyKeys();
 void LoadRSSIKeys();
 void LoadDTMFKeys();

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 #include <array>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -282,6 +283,17 @@ int completeUploadSteps(const UploadOptions& options, int first, int last)
         if (guardMet(row.guard, true, options) || row.stepWhenSkipped) total += stepsOf(row, options);
     }
     return total;
+}
+
+int uploadTotalSteps(bool hasRTC, bool hasNalto)
+{
+    return completeUploadSteps({hasRTC, hasNalto, true, true});
+}
+
+int progressPercent(int value, int totalSteps)
+{
+    if (totalSteps == 0) return 0;
+    return static_cast<int>(std::nearbyint(value / (totalSteps / 100.0)));
 }
 
 // ---- The walk ---------------------------------------------------------------------

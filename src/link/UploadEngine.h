@@ -163,6 +163,14 @@ struct UploadOptions {
 // Progress steps of a complete upload of sections `first` to `last`.
 int completeUploadSteps(const UploadOptions& options, int first = 1, int last = 67);
 
+// The step total the upload window sets for a complete upload: the walk
+// with the EEPROM and the voice recorder tables counted in (703, 793, 1010
+// or 1100), so without those options the bar stops short of its end.
+int uploadTotalSteps(bool hasRTC, bool hasNalto);
+// The percentage shown after `value` steps of `totalSteps`, to the nearest
+// whole number with halves to the even neighbour.
+int progressPercent(int value, int totalSteps);
+
 // The walk. complete: every item, else only the flagged ones. stepProgress
 // runs once per progress step. Returns 0 when the walk reached its end, 8
 // when it stopped (a failed command, a port that failed or was lost, an

@@ -270,6 +270,12 @@ void LoadMacroKeys()
     for (int n = 1; n <= messageCount(); ++n) loadMessageMacro(n);
 }
 
+void LoadExtendedMacroKeys()
+{
+    loadKind(kExtendedKind, numericValue(store().ConvertedVersion));
+    for (int n = kMacrosWithoutEEPROM + 1; n <= kMacrosWithEEPROM; ++n) loadPortToAllow(n);
+}
+
 void WriteMacroKeys(DatWriter& w)
 {
     Declarations& s = store();

@@ -1,0 +1,246 @@
+#include "link/ui/UpdateDialog.h"
+
+#include "database/Settings.h"
+#include "database/Store.h"
+#include "link/DTMF.h"
+#include "link/DirectCommands.h"
+#include "link/SerialLink.h"
+#include "link/UploadEngine.h"
+#include "link/ui/WindowGeometry.h"
+#include "platform/Platform.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace pelix {
+
+namespace {
+
+constexpr const char* GeometrySection = "Update";
+constexpr const char* CRLF = "\r\n";
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* caption)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+} // namespace
+
+UpdateDialog::UpdateDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName("Update");
+    setWindowTitle("Send To Tarvok");
+    update_ = button(this, "Update", "&Update Changes Only");
+    complete_ = button(this, "Complete", "&Send Complete Config");
+    interrupt_ = button(this, "Interrupt", "&Interrupt Upload");
+    closeUpdate_ = button(this, "CloseUpdate", "&Cancel");
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName("ProgressBar1");
+    progressBar_->setMinimum(0);
+    progressBar_->setTextVisible(false);
+    progressLabel_ = label(this, "ProgressLabel", "Upload Progress");
+    percentProgress_ = label(this, "PercentProgress", "0% Complete");
+    reset1_ = label(this, "lblReset1", "Controller Resetting");
+    reset2_ = label(this, "lblReset2", "Please Wait");
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(update_, 0, 0);
+    layout->addWidget(complete_, 0, 1);
+    layout->addWidget(interrupt_, 1, 0);
+    layout->addWidget(closeUpdate_, 1, 1);
+    layout->addWidget(progressLabel_, 2, 0, 1, 2);
+    layout->addWidget(progressBar_, 3, 0, 1, 2);
+    layout->addWidget(percentProgress_, 4, 0, 1, 2);
+    layout->addWidget(reset1_, 5, 0, 1, 2);
+    layout->addWidget(reset2_, 6, 0, 1, 2);
+
+    connect(update_, &QPushButton::clicked, this, [this] { Update_Click(); });
+    connect(complete_, &QPushButton::clicked, this, [this] { Complete_Click(); });
+    connect(interrupt_, &QPushButton::clicked, this, [this] { Interrupt_Click(); });
+    connect(closeUpdate_, &QPushButton::clicked, this, [this] { CloseUpdate_Click(); });
+
+    for (QWidget* w : {static_cast<QWidget*>(progressBar_), static_cast<QWidget*>(progressLabel_),
+                       static_cast<QWidget*>(percentProgress_), static_cast<QWidget*>(reset1_),
+                       static_cast<QWidget*>(reset2_)})
+        w->hide();
+    enableButtons(true);
+    applyWindowGeometry(*this, GeometrySection);
+}
+
+void UpdateDialog::enableButtons(bool on)
+{
+    complete_->setEnabled(on);
+    update_->setEnabled(on);
+    closeUpdate_->setEnabled(on);
+}
+
+int UpdateDialog::runWalk(bool complete)
+{
+    enableButtons(false);
+    walking_ = true;
+    const int result = fSendUpdate(complete, [this] { StepProgress(); });
+    walking_ = false;
+    return result;
+}
+
+void UpdateDialog::showUpdateError()
+{
+    prompts().messageBox({"Update Error",
+                          std::string("An error occurred during the update.") + CRLF + CRLF +
+                              "The controller was not fully updated or was not updated at all." + CRLF + CRLF +
+                              "Please save your file, after which you might want to try another update or you might "
+                              "want to download from the controller (if possible) to determine which updates were "
+                              "received.",
+                          Buttons::OK, Icon::Exclamation, 0});
+}
+
+void UpdateDialog::Complete_Click()
+{
+    Declarations& s = store();
+    std::string step;
+    try {
+        s.UploadInterrupted = false;
+        s.UploadTotalSteps = static_cast<std::int16_t>(uploadTotalSteps(s.HasRTC, s.HasNalto));
+        progressLabel_->show();
+        progressBar_->show();
+        percentProgress_->show();
+        reset1_->hide();
+        reset2_->hide();
+        percent_ = 0;
+        percentProgress_->setText("0% Complete");
+        progressBar_->setMaximum(s.UploadTotalSteps + 1);
+        progressBar_->setValue(progressBar_->minimum());
+
+        if (prompts().messageBox({"Send Complete Configuration",
+                                  "Are you sure you want to update your complete configuration? It could take some "
+                                  "time",
+                                  Buttons::YesNo, Icon::Question, 0}) == Answer::Yes) {
+            if (runWalk(true) != 0) {
+                showUpdateError();
+            } else {
+                prompts().messageBox({"Complete Upload",
+                                      std::string("Complete Upload Is Done. The Tarvok will now reset.") + CRLF +
+                                          CRLF + "PLEASE WAIT UNTIL THE RESET IS COMPLETE",
+                                      Buttons::OK, Icon::Information, 0});
+                progressBar_->setValue(0);
+                progressBar_->hide();
+                progressLabel_->hide();
+                percentProgress_->hide();
+                percentProgress_->setText("0% Complete");
+                s.UploadTotalSteps = 0;
+                step = "Controller Reset";
+                resetController();
+                step = "Port Close";
+                if (s.ComPort != 0) {
+                    if (serialPortOpen()) closeSerialPort();
+                } else {
+                    KeyTransmitter(false);
+                }
+            }
+        }
+    } catch (...) {
+        walking_ = false;
+        ShowSystemError("Update", "Complete_Click", step, "");
+        enableButtons(true);
+    }
+    hide();
+}
+
+void UpdateDialog::resetController()
+{
+    Declarations& s = store();
+    if (s.ComPort != 0) {
+        if (!serialPortOpen()) OpenSerialPort();
+        SendStr(std::string("1*2*195055") + "\r");
+        clock().sleep(100);
+        SendStr(std::string(ResetCommand) + "\r");
+    } else {
+        KeyTransmitter(true);
+        clock().sleep(s.TxTemp);
+        SendUnlockDTMF("1");
+        SendControllerReset();
+    }
+}
+
+void UpdateDialog::Update_Click()
+{
+    Declarations& s = store();
+    try {
+        enableButtons(false);
+        s.UploadInterrupted = false;
+        progressLabel_->hide();
+        progressBar_->hide();
+        percentProgress_->hide();
+        progressBar_->setValue(progressBar_->minimum());
+        if (runWalk(false) != 0) {
+            showUpdateError();
+        } else {
+            prompts().messageBox({"Selective Update", "Update Complete", Buttons::OK, Icon::Information, 0});
+        }
+    } catch (...) {
+        walking_ = false;
+        ShowSystemError("Update", "Update_Click", "", "");
+        enableButtons(true);
+    }
+    hide();
+}
+
+void UpdateDialog::Interrupt_Click()
+{
+    if (prompts().messageBox({"Interrupt Update", "Are you sure you want to interrupt the update?", Buttons::YesNo,
+                              Icon::None, 0}) != Answer::Yes)
+        return;
+    prompts().messageBox({"Wait", "Please wait while I finish the current operation", Buttons::OK, Icon::None, 0});
+    store().UploadInterrupted = true;
+    hide();
+    progressBar_->setValue(progressBar_->minimum());
+    percentProgress_->setText("0% Complete");
+}
+
+void UpdateDialog::CloseUpdate_Click()
+{
+    hide();
+    store().UploadInterrupted = false;
+    if (!store().PortError) writeWindowGeometry(*this, GeometrySection);
+    if (serialPortOpen()) closeSerialPort();
+}
+
+void UpdateDialog::StepProgress()
+{
+    const Declarations& s = store();
+    if (s.UploadTotalSteps == 0) return;
+    if (progressBar_->maximum() > progressBar_->value()) progressBar_->setValue(progressBar_->value() + 1);
+    percent_ = progressPercent(progressBar_->value(), s.UploadTotalSteps);
+    percentProgress_->setText(QString::number(percent_) + "% Complete");
+}
+
+void UpdateDialog::reject()
+{
+    if (walking_) return;
+    CloseUpdate_Click();
+}
+
+void UpdateDialog::closeEvent(QCloseEvent* event)
+{
+    if (walking_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+} // namespace pelix
