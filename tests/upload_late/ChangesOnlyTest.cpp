@@ -6,7 +6,7 @@
 #include "ChangeTable.h"
 #include "UploadFixture.h"
 
-#include "link/SendData.h"
+#include "link/SendDataLate.h"
 #include "link/UploadEngine.h"
 
 #include <algorithm>
@@ -15,14 +15,6 @@
 
 namespace pelix::test {
 namespace {
-
-// Progress of a changes-only upload of full.dat: the complete total less
-// the 70 message macros, which make a step only when sent.
-int changesOnlySteps(const std::vector<std::string>& serial, const std::string& name)
-{
-    const bool messageMacro = name.find("message macro") != std::string::npos;
-    return 1100 - 70 + (messageMacro && !serial.empty() ? 1 : 0);
-}
 
 class ChangesOnly : public UploadTest {};
 
@@ -34,7 +26,7 @@ TEST_F(ChangesOnly, ExactlyTheChangedItemInBothTransports)
             loadFullDat();
             serial ? serialMode() : dtmfMode();
             c.apply(store());
-            ASSERT_EQ(upload(false), 0);
+            updateChangesOnly();
             if (serial) {
                 EXPECT_EQ(commands(), c.serial);
             } else {
@@ -44,7 +36,6 @@ TEST_F(ChangesOnly, ExactlyTheChangedItemInBothTransports)
                 EXPECT_TRUE(commands().empty());
             }
             EXPECT_EQ(c.flag(store()), c.flagKept);
-            EXPECT_EQ(steps, changesOnlySteps(c.serial, c.name));
             EXPECT_TRUE(store().DataSaved);
 
             // Nothing is left for the next upload of the changes.
@@ -55,6 +46,18 @@ TEST_F(ChangesOnly, ExactlyTheChangedItemInBothTransports)
             }
         }
     }
+}
+
+TEST_F(ChangesOnly, OnlyTheMessageMacrosSentMakeProgressSteps)
+{
+    // Full.dat with every option: 1100 steps less the 70 message macros.
+    ASSERT_EQ(upload(false), 0);
+    EXPECT_EQ(steps, 1030);
+    store().MessageMacroChanged(70) = true;
+    store().DTMFMemoryChanged(50) = true;
+    ASSERT_EQ(upload(false), 0);
+    EXPECT_EQ(steps, 1031);
+    EXPECT_EQ(commands(), (std::vector<std::string>{"1*2103" "70" + messageMacroCodes(70), "1*2105" "50" + dtmfMemoryDigits(50)}));
 }
 
 TEST_F(ChangesOnly, ClockBoardItemsAwaitTheBoardOnlyWithItsVersion)

@@ -2,7 +2,16 @@
 
 #include "database/Loader.h"
 #include "link/UploadEngine.h"
+#include "link/ui/UpdateDialog.h"
+#include "link/ui/UploadCommandQt.h"
 #include "lookups/Lookups.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace pelix::test {
 
@@ -50,13 +59,52 @@ void UploadTest::loadFullDat()
 void UploadTest::serialMode() { store().ComPort = 1; }
 void UploadTest::dtmfMode() { store().ComPort = 0; }
 
-int UploadTest::upload(bool complete)
+void UploadTest::clearLogs()
 {
     firstCommand_ = sim.model.commands().size();
     sim.clearLogs();
     tones.clear();
     steps = 0;
+}
+
+int UploadTest::upload(bool complete)
+{
+    clearLogs();
     return fSendUpdate(complete, [this] { ++steps; });
+}
+
+void UploadTest::updateChangesOnly()
+{
+    clearLogs();
+    tp.prompts.expect("Selective Update").withText("Update Complete");
+    UpdateDialog dialog;
+    dialog.Update_Click();
+    tp.prompts.verify();
+}
+
+void UploadTest::uploadCommandComplete()
+{
+    clearLogs();
+    barPeak = barMaximum = 0;
+    tp.prompts.expect("Send Complete Configuration", Answer::Yes);
+    tp.prompts.expect("Complete Upload");
+    // The window is modal: its button is pressed once it is up.
+    QTimer::singleShot(0, [this] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<UpdateDialog*>(w);
+            if (!dialog || !dialog->isVisible()) continue;
+            auto* bar = dialog->findChild<QProgressBar*>("ProgressBar1");
+            QObject::connect(bar, &QProgressBar::valueChanged, [this, bar](int value) {
+                barPeak = std::max(barPeak, value);
+                barMaximum = bar->maximum();
+            });
+            dialog->findChild<QPushButton*>("Complete")->click();
+            return;
+        }
+        ADD_FAILURE() << "the upload window did not open";
+    });
+    mnuTarvokUpload_Click();
+    tp.prompts.verify();
 }
 
 } // namespace pelix::test

@@ -47,6 +47,17 @@ protected:
     // first (the controller's faults stay). Counts the progress steps.
     int upload(bool complete);
 
+    // Through the upload window: "Update Changes Only" answered "Selective
+    // Update", or the Upload command with "Send Complete Config" answered
+    // Yes and then "Complete Upload" (the boxes of a failed upload must be
+    // expected by the caller). The logs are cleared first, as by upload().
+    void updateChangesOnly();
+    void uploadCommandComplete();
+    // The progress bar of the last complete upload: its highest value and
+    // its maximum.
+    int barPeak = 0;
+    int barMaximum = 0;
+
     // The serial commands received since the last upload() began.
     std::vector<std::string> commands() const
     {
@@ -61,6 +72,7 @@ protected:
     int steps = 0;
 
 private:
+    void clearLogs();
     std::size_t firstCommand_ = 0;
 };
 
