@@ -198,8 +198,10 @@ bool runWait(const std::string& command, const WaitRules& rules)
                 s.CommError = true;
                 break;
             }
+            // The poll: what has arrived is judged at once; after an empty
+            // read it waits up to 10 ms, less when a reply comes sooner.
             reply = serialPort().readAll();
-            clk.sleep(PollMs);
+            if (reply.empty()) serialPort().waitForInput(PollMs);
             if (rules.clockBoard && !reply.empty()) {
                 removeLineBreaks(reply);
                 clk.pump();

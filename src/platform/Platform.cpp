@@ -122,6 +122,8 @@ Seam& seamOr(Seam* installed)
 
 } // namespace
 
+void SerialPort::waitForInput(int ms) { clock().sleep(ms); }
+
 const std::vector<Answer>& buttonAnswers(Buttons buttons)
 {
     static const std::vector<std::vector<Answer>> order = {

@@ -126,6 +126,10 @@ public:
     // Everything that has arrived since the last read, without blocking;
     // "" when nothing has (or the port is closed).
     virtual std::string readAll() = 0;
+    // Waits ms milliseconds, or less when input arrives first (so that a
+    // polling wait hears a reply as soon as it is there). The default
+    // sleeps the whole time on the clock seam.
+    virtual void waitForInput(int ms);
     // The modem lines of the open port; ignored while it is closed.
     virtual void setDtr(bool on) = 0;
     virtual void setRts(bool on) = 0;

@@ -1,6 +1,5 @@
 #include "platform/QtSerial.h"
 
-#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -42,8 +41,11 @@ bool QtSerial::open(int port, const std::string& device)
 
 void QtSerial::noteError()
 {
+    // A device that went away shows as a resource or read error (a read at
+    // the end of the file of a hung-up tty).
     const QSerialPort::SerialPortError e = port_.error();
-    if (e == QSerialPort::ResourceError || e == QSerialPort::DeviceNotFoundError) lost_ = true;
+    if (e == QSerialPort::ResourceError || e == QSerialPort::DeviceNotFoundError || e == QSerialPort::ReadError)
+        lost_ = true;
     if (e != QSerialPort::NoError) port_.clearError();
 }
 
@@ -51,11 +53,14 @@ bool QtSerial::write(const std::string& bytes)
 {
     if (!port_.isOpen() || lost_) return false;
     qint64 n = port_.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    // Hand the bytes to the device now: the callers do not run the event loop.
+    // Hand the bytes to the device now: the callers do not run the event
+    // loop. Without handshaking nothing holds them back for long, so a
+    // device that takes none of them in half a second is gone.
     while (n >= 0 && port_.bytesToWrite() > 0)
-        if (!port_.waitForBytesWritten(1000)) break;
+        if (!port_.waitForBytesWritten(500)) break;
     const bool ok = n == static_cast<qint64>(bytes.size()) && port_.bytesToWrite() == 0;
     noteError();
+    if (!ok) lost_ = true;
     return ok && !lost_;
 }
 
@@ -66,6 +71,23 @@ std::string QtSerial::readAll()
     QByteArray data = port_.readAll();
     noteError();
     return data.toStdString();
+}
+
+void QtSerial::waitForInput(int ms)
+{
+    if (ms <= 0) return;
+    // Time as the clock seam counts it.
+    const std::int64_t end = clock().nowMs() + ms;
+    while (port_.isOpen() && !lost_ && port_.bytesAvailable() == 0) {
+        const std::int64_t left = end - clock().nowMs();
+        if (left <= 0) return;
+        port_.waitForReadyRead(static_cast<int>(left));
+        noteError();
+    }
+    if (port_.isOpen() && !lost_) return;  // input has arrived
+    // Closed or gone: the rest of the time as a plain wait.
+    const std::int64_t rest = end - clock().nowMs();
+    if (rest > 0) clock().sleep(static_cast<int>(rest));
 }
 
 void QtSerial::setDtr(bool on)

@@ -1,8 +1,8 @@
 #pragma once
 // The serial port on QSerialPort: 19200 baud, 8N1, no handshaking. Reads
 // never block and work without a running event loop (waitForReadyRead(0)
-// first). A device that vanishes while open (an adapter unplugged) makes
-// the port lost.
+// first). A device that vanishes while open (an adapter unplugged), or
+// takes no bytes for half a second, makes the port lost.
 
 #include "platform/Platform.h"
 
@@ -19,6 +19,7 @@ public:
     int portNumber() const override { return number_; }
     bool write(const std::string& bytes) override;
     std::string readAll() override;
+    void waitForInput(int ms) override;
     void setDtr(bool on) override;
     void setRts(bool on) override;
     void close() override;

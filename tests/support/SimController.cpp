@@ -191,6 +191,15 @@ std::string SimController::readAll()
     return out;
 }
 
+void SimController::waitForInput(int ms)
+{
+    const std::int64_t now = clockNow();
+    std::int64_t until = now + std::max(ms, 0);
+    if (open_ && !lost_)
+        for (const Pending& p : pending_) until = std::min(until, std::max(p.atMs, now));
+    clock().sleep(static_cast<int>(until - now));
+}
+
 void SimController::setDtr(bool on)
 {
     if (!open_) return;

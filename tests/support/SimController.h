@@ -180,6 +180,9 @@ public:
     int portNumber() const override { return number_; }
     bool write(const std::string& bytes) override;
     std::string readAll() override;
+    // Advances the virtual clock to the next arrival, or by ms when none
+    // comes sooner.
+    void waitForInput(int ms) override;
     void setDtr(bool on) override;
     void setRts(bool on) override;
     void close() override;

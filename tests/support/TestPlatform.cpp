@@ -85,8 +85,8 @@ void TestTicks::setEnabled(int timer, bool on)
     bool& enabled = enabled_[timer - 1];
     if (on == enabled) return;
     enabled = on;
-    if (on) next_[timer - 1] = clock_.nowMs() + 1000;
-    events.push_back({clock_.nowMs(), std::to_string(timer) + (on ? " on" : " off")});
+    if (on) next_[timer - 1] = pelix::clock().nowMs() + 1000;
+    events.push_back({pelix::clock().nowMs(), std::to_string(timer) + (on ? " on" : " off")});
 }
 
 bool TestTicks::isEnabled(int timer) const { return (timer == 1 || timer == 2) && enabled_[timer - 1]; }
@@ -94,7 +94,7 @@ bool TestTicks::isEnabled(int timer) const { return (timer == 1 || timer == 2) &
 void TestTicks::deliver()
 {
     for (int i = 0; i < 2; ++i) {
-        while (enabled_[i] && clock_.nowMs() >= next_[i]) {
+        while (enabled_[i] && pelix::clock().nowMs() >= next_[i]) {
             next_[i] += 1000;
             ++(i == 0 ? store().UpdateCheckTimer : store().UpdateCheckTimer2);
         }

@@ -78,13 +78,13 @@ private:
     LocalTime local_{2024, 3, 9, 14, 5, 7};
 };
 
-// The main window's two one-second timers on virtual time: an enabled timer
-// ticks every 1000 virtual ms from the moment it was enabled, and the ticks
-// that are due are delivered in the next pump, each adding 1 to
-// UpdateCheckTimer (timer 1) or UpdateCheckTimer2 (timer 2).
+// The main window's two one-second timers on the clock seam's time (the
+// virtual clock): an enabled timer ticks every 1000 ms from the moment it
+// was enabled, and the ticks that are due are delivered by deliver(), which
+// the virtual clock calls on every pump, each adding 1 to UpdateCheckTimer
+// (timer 1) or UpdateCheckTimer2 (timer 2).
 class TestTicks final : public Ticks {
 public:
-    explicit TestTicks(VirtualClock& clock) : clock_(clock) {}
     void setEnabled(int timer, bool on) override;
     bool isEnabled(int timer) const override;
     void deliver();
@@ -97,7 +97,6 @@ public:
     std::vector<Event> events;
 
 private:
-    VirtualClock& clock_;
     bool enabled_[2] = {false, false};
     std::int64_t next_[2] = {0, 0};
 };
@@ -169,7 +168,7 @@ public:
     FakeDesktop desktop;
     FakeSound sound;
     RecordingOptionMenus menus;
-    TestTicks ticks{clock};
+    TestTicks ticks;
 
 private:
     Platform saved_;

@@ -36,6 +36,16 @@ TEST(UploadSteps, CompleteUploadTotalsPerOptionSet)
             << c.options.dvr << " S" << c.first << "-S" << c.last;
 }
 
+TEST(UploadSteps, PercentRoundsHalvesToEven)
+{
+    struct Case {
+        int value, total, percent;
+    };
+    for (const Case c : {Case{1, 200, 0}, Case{3, 200, 2}, Case{5, 200, 2}, Case{7, 200, 4}, Case{7, 703, 1},
+                         Case{1100, 1100, 100}, Case{1101, 1100, 100}, Case{0, 0, 0}})
+        EXPECT_EQ(progressPercent(c.value, c.total), c.percent) << c.value << " of " << c.total;
+}
+
 TEST(UploadSteps, TableHoldsTheSixtySevenSectionsInOrder)
 {
     const auto rows = uploadSections();
