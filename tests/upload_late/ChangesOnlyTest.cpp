@@ -60,6 +60,29 @@ TEST_F(ChangesOnly, OnlyTheMessageMacrosSentMakeProgressSteps)
     EXPECT_EQ(commands(), (std::vector<std::string>{"1*2103" "70" + messageMacroCodes(70), "1*2105" "50" + dtmfMemoryDigits(50)}));
 }
 
+TEST_F(ChangesOnly, SectionsOfAMissingOptionSendNothingAndKeepTheirFlags)
+{
+    for (bool serial : {true, false}) {
+        SCOPED_TRACE(serial ? "serial" : "DTMF");
+        loadFullDat();
+        serial ? serialMode() : dtmfMode();
+        auto& s = store();
+        s.HasEEPROM = s.HasNalto = s.HasRTC = s.DVRWrite = false;
+        bool* const flags[] = {&s.ExtendedMacroCodeChanged(1), &s.APHangUpPrefixChanged, &s.AnswerCodeChanged,
+                               &s.AutoDialChanged(200), &s.TollRestrictChanged(1), &s.RingNumberChanged,
+                               &s.APTimeOutChanged, &s.EnablePatchChanged, &s.MessageMacroChanged(41),
+                               &s.DTMFMemoryChanged(21)};
+        for (bool* flag : flags) *flag = true;
+        ASSERT_EQ(upload(false), 0);
+        EXPECT_TRUE(commands().empty());
+        EXPECT_EQ(tones.keys(), serial ? "" : LockSeq);
+        for (bool* flag : flags) EXPECT_TRUE(*flag);
+        // 671 without options, less the 40 message macros; S50 makes its
+        // step without the autopatch.
+        EXPECT_EQ(steps, 631);
+    }
+}
+
 TEST_F(ChangesOnly, ClockBoardItemsAwaitTheBoardOnlyWithItsVersion)
 {
     // The board answers "G", which only its own wait takes: message macro
