@@ -83,6 +83,37 @@ TEST_F(ChangesOnly, SectionsOfAMissingOptionSendNothingAndKeepTheirFlags)
     }
 }
 
+TEST_F(ChangesOnly, SerialItemsMakeThePrescribedWaits)
+{
+    // How much longer an upload of one changed item takes than one of none,
+    // on virtual time; the controller answers sim.model.latencyMs (2 ms)
+    // after a command, which a message macro's 10 ms pause has covered.
+    struct Case {
+        const char* name;
+        std::function<void(Declarations&)> flag;
+        std::int64_t extraMs;
+    };
+    const Case cases[] = {
+        {"message macro 5: 150 ms before, 10 ms pause", [](Declarations& s) { s.MessageMacroChanged(5) = true; }, 160},
+        {"message macro 45: and 100 ms after the board's reply",
+         [](Declarations& s) { s.MessageMacroChanged(45) = true; }, 260},
+        {"DTMF memory 25: 100 ms after the board's reply", [](Declarations& s) { s.DTMFMemoryChanged(25) = true; },
+         2 + 100},
+        {"toll entry: 100 ms after the reply", [](Declarations& s) { s.TollRestrictChanged(5) = true; }, 2 + 100},
+        {"autodial memory: no wait of its own", [](Declarations& s) { s.AutoDialChanged(5) = true; }, 2},
+    };
+    const auto duration = [this](const std::function<void(Declarations&)>& flag) {
+        loadFullDat();
+        store().SerialDelay = 0;
+        flag(store());
+        const std::int64_t start = tp.clock.nowMs();
+        EXPECT_EQ(upload(false), 0);
+        return tp.clock.nowMs() - start;
+    };
+    const std::int64_t none = duration([](Declarations&) {});
+    for (const Case& c : cases) EXPECT_EQ(duration(c.flag) - none, c.extraMs) << c.name;
+}
+
 TEST_F(ChangesOnly, ClockBoardItemsAwaitTheBoardOnlyWithItsVersion)
 {
     // The board answers "G", which only its own wait takes: message macro

@@ -89,10 +89,12 @@ void UploadTest::uploadCommandComplete()
     tp.prompts.expect("Send Complete Configuration", Answer::Yes);
     tp.prompts.expect("Complete Upload");
     // The window is modal: its button is pressed once it is up.
-    QTimer::singleShot(0, [this] {
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [this, &presser] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<UpdateDialog*>(w);
             if (!dialog || !dialog->isVisible()) continue;
+            presser.stop();
             auto* bar = dialog->findChild<QProgressBar*>("ProgressBar1");
             QObject::connect(bar, &QProgressBar::valueChanged, [this, bar](int value) {
                 barPeak = std::max(barPeak, value);
@@ -101,9 +103,10 @@ void UploadTest::uploadCommandComplete()
             dialog->findChild<QPushButton*>("Complete")->click();
             return;
         }
-        ADD_FAILURE() << "the upload window did not open";
     });
+    presser.start(0);
     mnuTarvokUpload_Click();
+    EXPECT_FALSE(presser.isActive()) << "the upload window did not open";
     tp.prompts.verify();
 }
 
