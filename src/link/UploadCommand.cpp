@@ -3,10 +3,10 @@
 #include "database/Sections.h"
 #include "database/Settings.h"
 #include "database/Store.h"
+#include "link/AccessCode.h"
 #include "link/SerialLink.h"
 #include "platform/IniDocument.h"
 #include "platform/Platform.h"
-#include "shell/ShellSettings.h"
 #include "shell/Startup.h"
 
 #include <algorithm>
@@ -17,7 +17,6 @@ namespace pelix {
 namespace {
 
 constexpr const char* CRLF = "\r\n";
-constexpr const char* FactoryAccessCode = "706219848";
 constexpr int ReplyLimitSeconds = 4;
 
 // A step that fails at run time is passed over.
@@ -151,7 +150,7 @@ bool serialHandshake()
     clock().sleep(50);
     drainInput();
     clock().sleep(50);
-    SendStr("1" + accessCode() + "\r");
+    SendStr(accessCommand() + "\r");
     clock().sleep(100);
 
     startIdleCounter();
@@ -205,14 +204,6 @@ bool serialHandshake()
 }
 
 } // namespace
-
-std::string accessCode()
-{
-    const std::string code = ReadSetting("Main", "AccessCode", pelixIniPath());
-    const bool digits =
-        !code.empty() && std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isdigit(c); });
-    return digits ? code : FactoryAccessCode;
-}
 
 std::string firmwareVersionOf(const std::string& answer)
 {

@@ -11,11 +11,6 @@
 
 namespace pelix {
 
-// The access code the controller answers with its EEPROM status. Kept in
-// pelix.ini (section Main, key "AccessCode"); a missing or non-digit value
-// is the controller's factory code.
-std::string accessCode();
-
 // Runs the checks in order; true when the upload dialog may open.
 // `checkUnappliedChanges` is the main window's guard (0: go on).
 // A step that fails at run time is passed over, the handler going on with

@@ -1,5 +1,7 @@
 // The simulated controller answers as the controller does.
 
+#include "link/AccessCode.h"
+
 #include "LinkFixture.h"
 
 using namespace pelix;
@@ -19,6 +21,9 @@ TEST(SimulatedController, Answers)
     for (auto [command, answer] : cases) EXPECT_EQ(m.answer(command), answer) << command;
     m.accessReply = "NO";
     EXPECT_EQ(m.answer("1706219848"), "NO ");
+    m.accessCode = "12345";
+    EXPECT_EQ(m.answer("112345"), "NO ");
+    EXPECT_EQ(m.answer("1706219848"), "+\r\n");
 
     // Bare returns are not commands; a command may come in pieces.
     auto out = m.receive("\r\r1*20");
@@ -51,6 +56,46 @@ TEST(SimulatedController, ThePortDeliversRepliesOnVirtualTime)
     tp.clock.advance(20);
     EXPECT_EQ(sim.readAll(), "late");
     EXPECT_EQ(sim.received().at(0).bytes, "1*2060\r");
+}
+
+} // namespace
+
+namespace {
+
+TEST(TickTimers, TickEverySecondFromEnablingDeliveredInPumps)
+{
+    TestPlatform tp;
+    store().UpdateCheckTimer = store().UpdateCheckTimer2 = 0;
+    tp.clock.advance(500);
+    tp.ticks.setEnabled(1, true);
+    tp.clock.sleep(2600);  // 3100: two ticks due, none delivered yet
+    EXPECT_EQ(store().UpdateCheckTimer, 0);
+    tp.clock.pump();
+    EXPECT_EQ(store().UpdateCheckTimer, 2);
+    tp.ticks.setEnabled(1, true);  // already running: not restarted
+    tp.clock.sleep(400);
+    tp.clock.pump();
+    EXPECT_EQ(store().UpdateCheckTimer, 3);
+    tp.ticks.setEnabled(1, false);
+    tp.ticks.setEnabled(2, true);
+    tp.clock.sleep(5000);
+    tp.clock.pump();
+    EXPECT_EQ(store().UpdateCheckTimer, 3);
+    EXPECT_EQ(store().UpdateCheckTimer2, 5);
+    store() = Declarations{};
+}
+
+} // namespace
+
+namespace {
+
+TEST(AccessCode, FromTheSettingsWithTheFactoryCodeByDefault)
+{
+    TestPlatform tp;
+    EXPECT_EQ(accessCommand(), "1706219848");
+    tp.desktop.folder.write("pelix.ini", "[Main]\r\nAccessCode=4242\r\n");
+    EXPECT_EQ(AccessCode(), "4242");
+    EXPECT_EQ(accessCommand(), "14242");
 }
 
 } // namespace

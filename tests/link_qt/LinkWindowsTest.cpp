@@ -25,17 +25,14 @@ protected:
 
 TEST_F(ManualSender, KeyFilterUpperCasesKeysBeepsAtOthersAndSendsWithThePrefix)
 {
-    QTest::keyClicks(box(), "a1x#");
+    QTest::keyClicks(box(), "a1#");
     EXPECT_EQ(box()->text(), "A1#");
-    EXPECT_EQ(tp.prompts.beeps(), 1);
-    QTest::keyClick(box(), Qt::Key_Backspace);
-    QTest::keyClicks(box(), "*");
-    EXPECT_EQ(window.command(), "999A1*");
+    EXPECT_EQ(window.command(), "999A1#");
 
     store().CommError = true;
     QTest::keyClick(box(), Qt::Key_Return);
-    EXPECT_EQ(sim.receivedText(), "\r999A1*\r");
-    EXPECT_EQ(store().LastCommand, "999A1*");
+    EXPECT_EQ(sim.receivedText(), "\r999A1#\r");  // the opener's return, then the command
+    EXPECT_EQ(store().LastCommand, "999A1#");
     EXPECT_FALSE(store().CommError);
     EXPECT_FALSE(sim.isOpen());
     EXPECT_EQ(box()->text(), "");
@@ -45,6 +42,13 @@ TEST_F(ManualSender, KeyFilterUpperCasesKeysBeepsAtOthersAndSendsWithThePrefix)
     sim.clearLogs();
     button("Send")->click();
     EXPECT_EQ(sim.receivedText(), "");
+
+    // Other keys beep and are dropped; Backspace edits.
+    QTest::keyClicks(box(), "x2-");
+    EXPECT_EQ(tp.prompts.beeps(), 2);
+    QTest::keyClick(box(), Qt::Key_Backspace);
+    QTest::keyClicks(box(), "d");
+    EXPECT_EQ(box()->text(), "D");
 }
 
 TEST_F(ManualSender, APortThatWillNotOpenSendsNothing)

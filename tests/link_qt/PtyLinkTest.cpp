@@ -112,3 +112,17 @@ TEST_F(OverPty, ReopenedAfterACloseAndAVanishedDeviceFailsTheWait)
 }
 
 } // namespace
+
+namespace {
+
+TEST(QtSerialPort, AMissingDeviceIsNamedWithItsReason)
+{
+    pelix::QtSerial serial;
+    EXPECT_FALSE(serial.open(4, "/dev/pelix-no-such-tty"));
+    EXPECT_EQ(serial.openError(), "/dev/pelix-no-such-tty: no such device (is the cable or the USB adapter plugged in?)");
+    EXPECT_FALSE(serial.isOpen());
+    EXPECT_EQ(serial.readAll(), "");
+    EXPECT_FALSE(serial.write("1\r"));
+}
+
+} // namespace

@@ -24,7 +24,7 @@ void ControllerModel::reset()
 
 std::string ControllerModel::answer(const std::string& command) const
 {
-    if (command == "1706219848") {
+    if (command == "1" + accessCode) {
         std::string reply = accessReply;
         reply.resize(3, ' ');
         return reply;

@@ -2,8 +2,8 @@
 // The simulated controller that every test talking to the controller uses.
 // It answers the serial protocol as the controller does:
 //   - a bare carriage return: nothing;
-//   - the access code "1706219848": "YES" or "NO " (accessReply, padded to
-//     three characters);
+//   - the access command ("1" and accessCode, "1706219848"): "YES" or "NO "
+//     (accessReply, padded to three characters);
 //   - "1*20990": "+";
 //   - "1GetVersion": the five digits of firmwareVersion and "+";
 //   - "1GetRTCVersion": rtcVersion ("5.1");
@@ -91,6 +91,7 @@ public:
     Outcome receive(const std::string& bytes);
 
     // ---- Configuration --------------------------------------------------
+    std::string accessCode = "706219848";
     std::string accessReply = "YES";     // "YES" or "NO"
     std::string firmwareVersion = "80000";
     std::string rtcVersion = "5.1";

@@ -4,6 +4,7 @@
 #include "UploadFixture.h"
 
 #include "database/Settings.h"
+#include "link/DTMF.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -68,16 +69,54 @@ TEST_F(Engine, TwoCommandItemStopsBeforeItsSecondCommand)
     EXPECT_TRUE(s.GeneralTimerChanged(1));
 }
 
-TEST_F(Engine, FailedHangTimerKeepsItsFlag)
+TEST_F(Engine, FailedHangOrAuxiliaryTimerKeepsItsFlag)
 {
+    struct Case {
+        const char* failing;
+        bool* flag;
+    };
     auto& s = store();
     s.HangTime1(1) = "7";
-    s.HangTime1Changed(1) = s.HangTime2Changed(1) = true;
-    sim.model.faultOn("1*100017", Fault::silence());
-    tp.prompts.expect("Tarvok Communications Error");
+    s.AuxTime(2) = "9";
+    for (const Case c : {Case{"1*100017", &s.HangTime1Changed(1)}, Case{"1*10149", &s.AuxTimeChanged(2)}}) {
+        sim.model.reset();
+        sim.model.faultOn(c.failing, Fault::silence());
+        *c.flag = true;
+        tp.prompts.expect("Tarvok Communications Error");
+        EXPECT_EQ(upload(false), 8) << c.failing;
+        EXPECT_TRUE(*c.flag) << c.failing;
+        *c.flag = false;
+    }
+}
+
+TEST_F(Engine, RefusedToneStopsTheDTMFWalk)
+{
+    auto& s = store();
+    dtmfMode();
+    s.FanTimeChanged = s.FanSelectChanged = true;
+    tp.sound.result = false;
+    tp.prompts.setLenient(true);  // the tone player warns in its own words
     EXPECT_EQ(upload(false), 8);
-    EXPECT_TRUE(s.HangTime1Changed(1));
-    EXPECT_TRUE(s.HangTime2Changed(1));
+    EXPECT_TRUE(s.FanTimeChanged);
+    EXPECT_TRUE(s.FanSelectChanged);
+    EXPECT_FALSE(s.CommError);
+}
+
+TEST_F(Engine, TheMarkKnowsWhichPortIsUnlocked)
+{
+    dtmfMode();
+    UploadWalk w(false, {});
+    const auto play = [&](int port) {
+        w.unlockPort = port;
+        w.playDTMF([] { SendDTMFString("5"); });
+    };
+    play(1);
+    play(1);  // the unlock in force serves
+    play(2);  // another port: the first is locked, the second unlocked
+    w.lockPoint();
+    w.lockPoint();  // nothing is unlocked any more
+    EXPECT_EQ(tones.keys(), "101#55999#202#5999#");
+    EXPECT_EQ(w.unlockedPort(), 0);
 }
 
 TEST_F(Engine, ClockBoardWaitOnlyForVersionExactlyFivePointOne)

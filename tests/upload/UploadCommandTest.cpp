@@ -195,13 +195,4 @@ TEST_F(UploadChecks, EEPROMTurnedOnReadsMacros91To105AndASaveKeepsThem)
     EXPECT_EQ(fileKey("Version", "HasEEPROM"), "1");
 }
 
-TEST_F(UploadChecks, AccessCodeFromTheSettings)
-{
-    EXPECT_EQ(accessCode(), "706219848");
-    tp.desktop.folder.write("pelix.ini", "[Main]\r\nAccessCode=12345\r\n");
-    EXPECT_EQ(accessCode(), "12345");
-    tp.desktop.folder.write("pelix.ini", "[Main]\r\nAccessCode=12;rm\r\n");
-    EXPECT_EQ(accessCode(), "706219848");
-}
-
 } // namespace
