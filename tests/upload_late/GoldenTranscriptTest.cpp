@@ -10,7 +10,7 @@
 #include "UploadFixture.h"
 
 #include "database/Settings.h"
-#include "link/UploadCommand.h"
+#include "link/AccessCode.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -116,7 +116,7 @@ TEST_F(Golden, CompleteSerialUploadBytes)
 
     const std::vector<std::string> sent = commands();
     ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent.front(), "1" + accessCode()) << "the handshake first";
+    EXPECT_EQ(sent.front(), accessCommand()) << "the handshake first";
     // Three lone carriage returns before the terminator change.
     const std::size_t terminator = bytes.find("1*9020#\r");
     ASSERT_NE(terminator, std::string::npos);
