@@ -134,16 +134,15 @@ struct BoardItems {
     int replyPauseMs;       // between a command and its wait
     bool stepWhenSkipped;
     const char* command;
-    FlagArray<70>* flags70;
-    FlagArray<50>* flags50;
     std::string (*value)(int n);
     void (*sender)(std::int16_t n, const std::string& value);
 };
 
-void boardItems(UploadWalk& w, const BoardItems& items)
+template <class FlagTable>
+void boardItems(UploadWalk& w, FlagTable& flags, const BoardItems& items)
 {
     for (int n = 1; n <= items.last; ++n) {
-        bool& flag = items.flags70 ? (*items.flags70)(n) : (*items.flags50)(n);
+        bool& flag = flags(n);
         if (!w.selected({&flag})) {
             if (items.stepWhenSkipped) w.step();
             continue;
@@ -165,15 +164,14 @@ void sendS33MessageMacros(UploadWalk& w)
 {
     auto& s = store();
     // A message macro that is not sent makes no progress step.
-    boardItems(w, {s.HasRTC ? 70 : 40, 41, 150, 10, false, "1*2103", &s.MessageMacroChanged, nullptr,
-                   messageMacroCodes, SendMessageMacro});
+    boardItems(w, s.MessageMacroChanged,
+               {s.HasRTC ? 70 : 40, 41, 150, 10, false, "1*2103", messageMacroCodes, SendMessageMacro});
 }
 
 void sendS34DTMFMemories(UploadWalk& w)
 {
     auto& s = store();
-    boardItems(w, {s.HasRTC ? 50 : 20, 21, 0, 0, true, "1*2105", nullptr, &s.DTMFMemoryChanged, dtmfMemoryDigits,
-                   SendDTMFMemory});
+    boardItems(w, s.DTMFMemoryChanged, {s.HasRTC ? 50 : 20, 21, 0, 0, true, "1*2105", dtmfMemoryDigits, SendDTMFMemory});
 }
 
 void sendS35DTMFDur(UploadWalk& w) { singleValue(w, DTMFDurItem); }
