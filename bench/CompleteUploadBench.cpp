@@ -1,0 +1,187 @@
+// A complete serial upload of the full test database (every option, 168
+// DVR rows) from the Upload command through the controller's reset, with
+// the upload window offscreen, against the simulated controller over a
+// pseudo-terminal paced at 19200 baud 8N1. The wall time is set against
+// what it must take at the least (ratio, budget 1.05):
+//   - the wire: every byte to the controller and every byte back;
+//   - the waits the upload prescribes: every sleep outside a reply poll
+//     (sleeps while the reply-wait timer runs are polls when they are the
+//     10 ms or 50 ms steps of a poll);
+//   - one 10 ms poll per awaited command.
+
+#include "database/Loader.h"
+#include "database/Store.h"
+#include "link/SerialLink.h"
+#include "link/ui/UpdateDialog.h"
+#include "link/ui/UploadCommandQt.h"
+#include "platform/Platform.h"
+#include "platform/QtClock.h"
+#include "platform/QtSerial.h"
+#include "support/ScriptedPrompts.h"
+#include "support/SimPty.h"
+#include "support/TestPlatform.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace pelix;
+
+namespace {
+
+constexpr double PollMs = 10.0;
+
+// The reply-wait timer's state, and nothing else: no main window ticks here.
+class TimerState final : public Ticks {
+public:
+    void setEnabled(int timer, bool on) override { enabled_[timer == 2 ? 1 : 0] = on; }
+    bool isEnabled(int timer) const override { return enabled_[timer == 2 ? 1 : 0]; }
+
+private:
+    bool enabled_[2] = {false, false};
+};
+
+// Real time, with the prescribed waits added up.
+class CountingClock final : public Clock {
+public:
+    explicit CountingClock(const Ticks& ticks) : ticks_(ticks) {}
+    void sleep(int ms) override
+    {
+        const bool poll = ticks_.isEnabled(1) && (ms == 10 || ms == 50);
+        if (!poll) prescribedMs += ms;
+        inner_.sleep(ms);
+    }
+    std::int64_t nowMs() override { return inner_.nowMs(); }
+    LocalTime localTime() override { return inner_.localTime(); }
+    void pump() override { inner_.pump(); }
+
+    double prescribedMs = 0;
+
+private:
+    const Ticks& ticks_;
+    QtClock inner_;
+};
+
+// The Qt port, with the bytes read counted.
+class CountingSerial final : public SerialPort {
+public:
+    bool open(int port, const std::string& device) override { return inner_.open(port, device); }
+    std::string openError() const override { return inner_.openError(); }
+    bool isOpen() const override { return inner_.isOpen(); }
+    bool isLost() const override { return inner_.isLost(); }
+    int portNumber() const override { return inner_.portNumber(); }
+    bool write(const std::string& bytes) override { return inner_.write(bytes); }
+    std::string readAll() override
+    {
+        std::string bytes = inner_.readAll();
+        bytesRead += bytes.size();
+        return bytes;
+    }
+    void waitForInput(int ms) override { inner_.waitForInput(ms); }
+    void setDtr(bool on) override { inner_.setDtr(on); }
+    void setRts(bool on) override { inner_.setRts(on); }
+    void close() override { inner_.close(); }
+
+    std::size_t bytesRead = 0;
+
+private:
+    QtSerial inner_;
+};
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "pelix_bench";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+void CompleteUploadFromTheCommandOverPty(benchmark::State& state)
+{
+    application();
+    test::PtyController pty(/*paced=*/true);
+    if (pty.device().empty()) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    test::FakeDesktop desktop;
+    desktop.folder.write("pelix.ini", "[Ports]\r\nCOM1=" + pty.device() + "\r\n");
+    const std::string dat = desktop.folder.write("full.dat", test::readFile(PELIX_FULL_DAT));
+    test::ScriptedPrompts prompts;
+    prompts.setLenient(true, Answer::Yes);  // Send Complete Configuration: Yes
+    TimerState ticks;
+    CountingClock clock(ticks);
+    CountingSerial serial;
+    Platform saved = platform();
+    platform().desktop = &desktop;
+    platform().prompts = &prompts;
+    platform().clock = &clock;
+    platform().serial = &serial;
+    platform().ticks = &ticks;
+
+    store() = Declarations{};
+    store().ProgramVersion = "8.00";
+    store().FirmwareFamily = "80";
+    store().DatFilePath = dat;
+    FileLoad();
+    store().ComPort = 1;
+    store().SerialDelay = 0;
+    pty.withModel([](test::ControllerModel& m) { m.latencyMs = 0; });
+
+    for (auto _ : state) {
+        pty.withModel([](test::ControllerModel& m) { m.reset(); });
+        clock.prescribedMs = 0;
+        serial.bytesRead = 0;
+        // The window opens after the handshake: its button is pressed once
+        // it is up (the handshake's own pumps run this timer before that).
+        QTimer presser;
+        QObject::connect(&presser, &QTimer::timeout, [&presser] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<UpdateDialog*>(w);
+                if (!dialog || !dialog->isVisible()) continue;
+                presser.stop();
+                dialog->findChild<QPushButton*>("Complete")->click();
+                return;
+            }
+        });
+        presser.start(20);
+        const auto start = std::chrono::steady_clock::now();
+        mnuTarvokUpload_Click();
+        const double wallMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+        const std::vector<std::string> commands = pty.commands();
+        const auto unawaited = std::count_if(commands.begin(), commands.end(), [](const std::string& c) {
+            return c == "1*20990" || c == "1*2*195055" || c == ResetCommand;
+        });
+        const double awaited = static_cast<double>(commands.size()) - static_cast<double>(unawaited);
+        const double wireMs =
+            static_cast<double>(pty.receivedText().size() + serial.bytesRead) * test::SimController::ByteMs;
+        const double budgetMs = wireMs + clock.prescribedMs + PollMs * awaited;
+        const bool reset = !commands.empty() && commands.back() == ResetCommand;
+        state.counters["reset_sent"] = reset ? 1 : 0;
+        state.counters["commands"] = static_cast<double>(commands.size());
+        state.counters["wall_ms"] = wallMs;
+        state.counters["wire_ms"] = wireMs;
+        state.counters["waits_ms"] = clock.prescribedMs;
+        state.counters["polls_ms"] = PollMs * awaited;
+        state.counters["budget_ms"] = budgetMs;
+        state.counters["ratio"] = wallMs / budgetMs;
+    }
+    closeSerialPort();
+    platform() = saved;
+    store() = Declarations{};
+}
+BENCHMARK(CompleteUploadFromTheCommandOverPty)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
