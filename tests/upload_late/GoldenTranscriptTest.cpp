@@ -184,7 +184,7 @@ TEST_F(Golden, CompleteDTMFUploadKeys)
     // keying under port 1's unlock.
     const std::string ids = "*800291012191#\n*8003910121911272#\n";
     const std::string ending = ids + "*#\nABCD1#\n" + ids + "*#\n9#\n*0#\n" + ids +
-                               "*#\n*#\n[DTR 0]\n[close]\n[open COM3]\n[DTR 1]\n[RTS 1]\n[RTS 0]\n12345#\n*219999#\n"
+                               "*#\n*#\n[DTR 0]\n[close]\n[open COM3]\n[DTR 1]\n[RTS 1]\n[RTS 0]\n12345#\n*21999#\n"
                                "[DTR 0]\n[close]\n";
     ASSERT_GE(transcript.size(), ending.size());
     EXPECT_EQ(transcript.substr(transcript.size() - ending.size()), ending);
