@@ -1,10 +1,17 @@
 #include "platform/IniDocument.h"
 
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <stdexcept>
+
 namespace pelix {
 
 namespace {
 
 bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 std::string_view trimBlanksTabs(std::string_view s)
 {
@@ -14,22 +21,39 @@ std::string_view trimBlanksTabs(std::string_view s)
     return s.substr(b, e - b);
 }
 
-std::string unquote(std::string_view v)
+std::string_view unquote(std::string_view v)
 {
     if (v.size() > 1 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        return std::string(v.substr(1, v.size() - 2));
-    return std::string(v);
+        return v.substr(1, v.size() - 2);
+    return v;
 }
 
-// A section header: the name between "[" and the last "]", trimmed.
-std::optional<std::string> sectionName(std::string_view text)
+bool sameFolded(std::string_view a, std::string_view b)
 {
-    std::string_view t = trimBlanksTabs(text);
-    if (t.empty() || t.front() != '[') return std::nullopt;
-    std::string_view inner = t.substr(1);
-    size_t close = inner.rfind(']');
-    if (close != std::string_view::npos) inner = inner.substr(0, close);
-    return std::string(trimBlanksTabs(inner));
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    return true;
+}
+
+std::uint32_t hashFolded(std::string_view name, std::uint32_t salt)
+{
+    std::uint32_t h = 2166136261u ^ (salt * 0x9E3779B9u);
+    for (char c : name) {
+        h ^= static_cast<unsigned char>(lowerAscii(c));
+        h *= 16777619u;
+    }
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    return h;
+}
+
+// The name of a key line: the text before "=" (all of it without one),
+// trimmed. Empty for a line that is no key.
+std::string_view keyNameOf(std::string_view line)
+{
+    return trimBlanksTabs(line.substr(0, line.find('=')));
 }
 
 } // namespace
@@ -53,8 +77,7 @@ std::string toUpperAscii(std::string_view s)
 std::string toLowerAscii(std::string_view s)
 {
     std::string r(s);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    for (char& c : r) c = lowerAscii(c);
     return r;
 }
 
@@ -72,99 +95,218 @@ bool IniDocument::validName(std::string_view name)
     return true;
 }
 
-IniDocument::Line IniDocument::makeLine(std::string text, std::string eol)
+// ---- Lines of the buffer ---------------------------------------------------
+
+std::uint32_t IniDocument::lineEnd(std::uint32_t offset) const
 {
-    Line line;
-    line.text = std::move(text);
-    line.eol = std::move(eol);
-    std::string_view view(line.text);
-    size_t eq = view.find('=');
-    // A line without "=" names a key that has no value: it is found (and
-    // hides a later line of the same name) but reads as missing.
-    std::string folded = foldName(view.substr(0, eq));
-    if (!folded.empty()) {
-        line.isKey = true;
-        line.keyFolded = std::move(folded);
-        line.hasValue = eq != std::string_view::npos;
-        if (line.hasValue) line.value = unquote(trimBlanksTabs(view.substr(eq + 1)));
-    }
-    return line;
+    const char* t = text_.data();
+    const auto n = static_cast<std::uint32_t>(text_.size());
+    while (offset < n && t[offset] != '\r' && t[offset] != '\n') ++offset;
+    return offset;
 }
 
-void IniDocument::Section::index()
+std::uint32_t IniDocument::nextLine(std::uint32_t offset) const
 {
-    keys.clear();
-    keyEnd = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (!lines[i].isKey) continue;
-        keys.emplace(lines[i].keyFolded, i);  // the first one wins
-        keyEnd = i + 1;
-    }
+    const auto n = static_cast<std::uint32_t>(text_.size());
+    std::uint32_t end = lineEnd(offset);
+    if (end == n) return n;
+    if (text_[end] == '\r' && end + 1 < n && text_[end + 1] == '\n') return end + 2;
+    return end + 1;
 }
+
+bool IniDocument::isRemoved(std::uint32_t offset) const
+{
+    if (edits_.empty()) return false;
+    auto it = edits_.find(offset);
+    return it != edits_.end() && it->second.removed;
+}
+
+std::string_view IniDocument::lineText(std::uint32_t line) const
+{
+    if (line & kAdded) return added_[line & ~kAdded].text;
+    if (!edits_.empty()) {
+        auto it = edits_.find(line);
+        if (it != edits_.end() && !it->second.removed) return it->second.text;
+    }
+    return std::string_view(text_).substr(line, lineEnd(line) - line);
+}
+
+std::string_view IniDocument::keyName(const Key& k) const
+{
+    return keyNameOf(lineText(k.line));
+}
+
+std::string_view IniDocument::sectionName(std::uint32_t s) const
+{
+    const Section& sec = sections_[s];
+    if (sec.name & kAdded) return addedNames_[sec.name & ~kAdded];
+    return std::string_view(text_).substr(sec.name, sec.nameLen);
+}
+
+// ---- The index -------------------------------------------------------------
+
+bool IniDocument::growIfNeeded(Table& t, bool keys)
+{
+    if ((t.used + 1) * 2 <= t.cells.size()) return false;
+    // Rebuilt at twice the size from the records, the newest one included.
+    t.cells.assign(std::max<size_t>(16, t.cells.size() * 2), 0);
+    t.used = 0;
+    const size_t mask = t.cells.size() - 1;
+    const size_t count = keys ? keys_.size() : sections_.size();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (keys && keys_[i].section == kNone) continue;  // removed, nothing took its place
+        const std::uint32_t h = keys ? hashFolded(keyName(keys_[i]), keys_[i].section) : hashFolded(sectionName(i), 0);
+        size_t at = h & mask;
+        while (t.cells[at] != 0) at = (at + 1) & mask;
+        t.cells[at] = i + 1;
+        ++t.used;
+    }
+    return true;
+}
+
+void IniDocument::insertSection(std::uint32_t s)
+{
+    if (growIfNeeded(sectionTable_, false)) return;
+    const size_t mask = sectionTable_.cells.size() - 1;
+    size_t at = hashFolded(sectionName(s), 0) & mask;
+    while (sectionTable_.cells[at] != 0) at = (at + 1) & mask;
+    sectionTable_.cells[at] = s + 1;
+    ++sectionTable_.used;
+}
+
+void IniDocument::insertKey(std::uint32_t k)
+{
+    if (growIfNeeded(keyTable_, true)) return;
+    const size_t mask = keyTable_.cells.size() - 1;
+    size_t at = hashFolded(keyName(keys_[k]), keys_[k].section) & mask;
+    while (keyTable_.cells[at] != 0) at = (at + 1) & mask;
+    keyTable_.cells[at] = k + 1;
+    ++keyTable_.used;
+}
+
+std::uint32_t IniDocument::findSection(std::string_view trimmedName) const
+{
+    const Table& t = sectionTable_;
+    if (t.cells.empty()) return kNone;
+    const size_t mask = t.cells.size() - 1;
+    for (size_t at = hashFolded(trimmedName, 0) & mask; t.cells[at] != 0; at = (at + 1) & mask)
+        if (sameFolded(sectionName(t.cells[at] - 1), trimmedName)) return t.cells[at] - 1;
+    return kNone;
+}
+
+std::uint32_t IniDocument::findKey(std::uint32_t section, std::string_view trimmedName) const
+{
+    const Table& t = keyTable_;
+    if (t.cells.empty()) return kNone;
+    const size_t mask = t.cells.size() - 1;
+    for (size_t at = hashFolded(trimmedName, section) & mask; t.cells[at] != 0; at = (at + 1) & mask) {
+        const Key& k = keys_[t.cells[at] - 1];
+        if (k.section == section && sameFolded(keyName(k), trimmedName)) return t.cells[at] - 1;
+    }
+    return kNone;
+}
+
+// ---- Parsing ---------------------------------------------------------------
 
 IniDocument IniDocument::parse(std::string_view bytes)
 {
-    IniDocument doc;
-    size_t pos = 0;
-    while (pos < bytes.size()) {
-        size_t end = pos;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-        std::string text(bytes.substr(pos, end - pos));
-        std::string eol;
-        if (end < bytes.size()) {
-            if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
-                eol = "\r\n";
-            else
-                eol = std::string(1, bytes[end]);
-        }
-        pos = end + eol.size();
+    return parseOwned(std::string(bytes));
+}
 
-        if (auto name = sectionName(text)) {
-            Section s;
-            s.header.text = std::move(text);
-            s.header.eol = std::move(eol);
-            doc.sectionIndex_.emplace(toLowerAscii(*name), doc.sections_.size());
-            doc.sections_.push_back(std::move(s));
-        } else if (doc.sections_.empty()) {
-            doc.preamble_.push_back(makeLine(std::move(text), std::move(eol)));
-        } else {
-            doc.sections_.back().lines.push_back(makeLine(std::move(text), std::move(eol)));
+IniDocument IniDocument::parseOwned(std::string bytes)
+{
+    if (bytes.size() >= kAdded) throw std::length_error("the file is too large to be read");
+    IniDocument doc;
+    doc.text_ = std::move(bytes);
+    const char* t = doc.text_.data();
+    const auto n = static_cast<std::uint32_t>(doc.text_.size());
+    std::uint32_t current = kNone;  // the section whose keys count: the first of its name
+    std::uint32_t pos = 0;
+    while (pos < n) {
+        std::uint32_t b = pos;
+        while (b < n && isBlankOrTab(t[b])) ++b;
+        // Empty lines cost nothing but this test.
+        if (b < n && (t[b] == '\r' || t[b] == '\n')) {
+            pos = (t[b] == '\r' && b + 1 < n && t[b + 1] == '\n') ? b + 2 : b + 1;
+            continue;
         }
+        const char* stop = t + b;
+        while (stop < t + n && *stop != '\r' && *stop != '\n') ++stop;
+        const auto end = static_cast<std::uint32_t>(stop - t);
+        std::uint32_t next = end;
+        if (end < n) next = (t[end] == '\r' && end + 1 < n && t[end + 1] == '\n') ? end + 2 : end + 1;
+
+        if (b < end && t[b] == '[') {
+            // A section header: the name up to the last "]", trimmed.
+            if (current != kNone) doc.sections_[current].bodyEnd = pos;
+            std::uint32_t e = end;
+            while (e > b && isBlankOrTab(t[e - 1])) --e;
+            std::string_view inner(t + b + 1, e - b - 1);
+            const size_t close = inner.rfind(']');
+            if (close != std::string_view::npos) inner = inner.substr(0, close);
+            inner = trimBlanksTabs(inner);
+            if (doc.findSection(inner) == kNone) {
+                Section s;
+                s.name = static_cast<std::uint32_t>(inner.data() - t);
+                s.nameLen = static_cast<std::uint32_t>(inner.size());
+                s.bodyEnd = n;
+                s.keyEnd = next;
+                current = static_cast<std::uint32_t>(doc.sections_.size());
+                doc.sections_.push_back(s);
+                doc.insertSection(current);
+            } else {
+                current = kNone;  // a later section of a name already seen is never read
+            }
+        } else if (current != kNone) {
+            std::string_view line(t + pos, end - pos);
+            std::string_view name = keyNameOf(line);
+            if (!name.empty()) {
+                doc.sections_[current].keyEnd = next;
+                if (doc.findKey(current, name) == kNone) {
+                    doc.keys_.push_back({pos, current});
+                    doc.insertKey(static_cast<std::uint32_t>(doc.keys_.size() - 1));
+                }
+            }
+        }
+        pos = next;
     }
-    for (Section& s : doc.sections_) s.index();
     return doc;
 }
 
-const IniDocument::Section* IniDocument::findSection(std::string_view section) const
-{
-    auto it = sectionIndex_.find(foldName(section));
-    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
-}
-
-IniDocument::Section* IniDocument::findSection(std::string_view section)
-{
-    return const_cast<Section*>(std::as_const(*this).findSection(section));
-}
+// ---- Reading and changing --------------------------------------------------
 
 std::optional<std::string> IniDocument::get(std::string_view section, std::string_view key) const
 {
-    const Section* s = findSection(section);
-    if (!s) return std::nullopt;
-    auto it = s->keys.find(foldName(key));
-    if (it == s->keys.end() || !s->lines[it->second].hasValue) return std::nullopt;
-    return s->lines[it->second].value;
+    const std::uint32_t s = findSection(trimBlanksTabs(section));
+    if (s == kNone) return std::nullopt;
+    const std::uint32_t k = findKey(s, trimBlanksTabs(key));
+    if (k == kNone) return std::nullopt;
+    std::string_view line = lineText(keys_[k].line);
+    const size_t eq = line.find('=');
+    // A line without "=" names a key that has no value: it is found (and
+    // hides a later line of the same name) but reads as missing.
+    if (eq == std::string_view::npos) return std::nullopt;
+    return std::string(unquote(trimBlanksTabs(line.substr(eq + 1))));
 }
 
-void IniDocument::ensureTrailingEol()
+std::uint32_t IniDocument::addSection(std::string_view trimmedName)
 {
-    Line* last = nullptr;
-    if (!sections_.empty()) {
-        Section& s = sections_.back();
-        last = s.lines.empty() ? &s.header : &s.lines.back();
-    } else if (!preamble_.empty()) {
-        last = &preamble_.back();
-    }
-    if (last && last->eol.empty()) last->eol = "\r\n";
+    Section s;
+    s.name = kAdded | static_cast<std::uint32_t>(addedNames_.size());
+    s.nameLen = static_cast<std::uint32_t>(trimmedName.size());
+    addedNames_.emplace_back(trimmedName);
+    sections_.push_back(s);
+    const auto index = static_cast<std::uint32_t>(sections_.size() - 1);
+    insertSection(index);
+    return index;
+}
+
+void IniDocument::addKeyLine(std::uint32_t section, std::string text)
+{
+    added_.push_back({section, false, std::move(text)});
+    ++sections_[section].addedLines;
+    keys_.push_back({kAdded | static_cast<std::uint32_t>(added_.size() - 1), section});
+    insertKey(static_cast<std::uint32_t>(keys_.size() - 1));
 }
 
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value)
@@ -173,62 +315,141 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     if (!validName(section) || !validName(key)) return false;
     // Written as given: a value in enclosing quotes reads back without them,
     // as with the private-profile calls.
-    std::string written(value);
+    const std::string_view sectionName = trimBlanksTabs(section);
+    const std::string_view keyName = trimBlanksTabs(key);
 
-    Section* s = findSection(section);
-    if (!s) {
-        ensureTrailingEol();
-        Section ns;
-        ns.header.text = "[" + std::string(trimBlanksTabs(section)) + "]";
-        ns.header.eol = "\r\n";
-        ns.lines.push_back(makeLine(std::string(trimBlanksTabs(key)) + "=" + written, "\r\n"));
-        ns.index();
-        sectionIndex_.emplace(foldName(section), sections_.size());
-        sections_.push_back(std::move(ns));
-        return true;
-    }
-    auto it = s->keys.find(foldName(key));
-    if (it != s->keys.end()) {
-        Line& line = s->lines[it->second];
-        std::string_view text(line.text);
-        std::string name(trimBlanksTabs(text.substr(0, text.find('='))));
-        Line replaced = makeLine(name + "=" + written, line.eol);
-        line = std::move(replaced);
+    std::uint32_t s = findSection(sectionName);
+    if (s == kNone) {
+        s = addSection(sectionName);
+    } else if (std::uint32_t k = findKey(s, keyName); k != kNone) {
+        // The key keeps its spelling; the line its line end.
+        const Key& found = keys_[k];
+        std::string text(this->keyName(found));
+        text += '=';
+        text += value;
+        if (found.line & kAdded)
+            added_[found.line & ~kAdded].text = std::move(text);
+        else
+            edits_[found.line] = Edit{false, std::move(text)};
         return true;
     }
     // A new key goes after the last key of its section; no key line moves.
-    size_t at = s->keyEnd;
-    Line* before = at == 0 ? &s->header : &s->lines[at - 1];
-    if (before->eol.empty()) before->eol = "\r\n";
-    s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(at),
-                    makeLine(std::string(trimBlanksTabs(key)) + "=" + written, "\r\n"));
-    s->keys.emplace(foldName(key), at);
-    s->keyEnd = at + 1;
+    std::string text(keyName);
+    text += '=';
+    text += value;
+    addKeyLine(s, std::move(text));
     return true;
+}
+
+void IniDocument::recomputeKeyEnd(Section& s)
+{
+    // After the last key line that is still there (or the header).
+    const std::uint32_t limit = s.keyEnd;
+    std::uint32_t p = nextLine(s.name);  // the line after the header
+    std::uint32_t keyEnd = p;
+    while (p < limit) {
+        const std::uint32_t next = nextLine(p);
+        if (!isRemoved(p) && !keyNameOf(lineText(p)).empty()) keyEnd = next;
+        p = next;
+    }
+    s.keyEnd = keyEnd;
 }
 
 bool IniDocument::remove(std::string_view section, std::string_view key)
 {
-    Section* s = findSection(section);
-    if (!s) return false;
-    auto it = s->keys.find(foldName(key));
-    if (it == s->keys.end()) return false;
-    s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(it->second));
-    s->index();
+    const std::uint32_t s = findSection(trimBlanksTabs(section));
+    if (s == kNone) return false;
+    const std::string_view name = trimBlanksTabs(key);
+    const std::uint32_t k = findKey(s, name);
+    if (k == kNone) return false;
+    Key& found = keys_[k];
+    Section& sec = sections_[s];
+    if (found.line & kAdded) {
+        added_[found.line & ~kAdded].removed = true;
+        found.section = kNone;  // added keys have no later namesakes
+        if (--sec.addedLines == 0 && !(sec.name & kAdded)) recomputeKeyEnd(sec);
+        return true;
+    }
+    const std::uint32_t line = found.line;
+    const std::uint32_t after = nextLine(line);
+    edits_[line] = Edit{true, {}};
+    // A later line of the same name in the section is now the first.
+    found.section = kNone;
+    for (std::uint32_t p = after; p < sec.bodyEnd; p = nextLine(p)) {
+        if (!isRemoved(p) && sameFolded(keyNameOf(lineText(p)), name)) {
+            found.line = p;
+            found.section = s;
+            break;
+        }
+    }
+    if (sec.addedLines == 0 && after == sec.keyEnd) recomputeKeyEnd(sec);
     return true;
 }
+
+// ---- Writing ---------------------------------------------------------------
 
 std::string IniDocument::serialize() const
 {
     std::string out;
-    auto put = [&out](const Line& l) {
-        out += l.text;
-        out += l.eol;
+    size_t addedBytes = 0;
+    for (const AddedLine& a : added_) addedBytes += a.text.size() + 2;
+    for (const std::string& n : addedNames_) addedBytes += n.size() + 4;
+    out.reserve(text_.size() + addedBytes + 2 * edits_.size() + 2);
+
+    // A line that we add needs a line end before it.
+    auto endLine = [&out] {
+        if (!out.empty() && out.back() != '\r' && out.back() != '\n') out += "\r\n";
     };
-    for (const Line& l : preamble_) put(l);
-    for (const Section& s : sections_) {
-        put(s.header);
-        for (const Line& l : s.lines) put(l);
+    // The added lines in section order, each section's in the order added.
+    std::vector<std::uint32_t> order(added_.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](std::uint32_t a, std::uint32_t b) { return added_[a].section < added_[b].section; });
+    size_t nextAdded = 0;
+    auto putAddedLines = [&](std::uint32_t section) {
+        for (; nextAdded < order.size() && added_[order[nextAdded]].section == section; ++nextAdded) {
+            const AddedLine& a = added_[order[nextAdded]];
+            if (a.removed) continue;
+            endLine();
+            out += a.text;
+            out += "\r\n";
+        }
+    };
+
+    size_t pos = 0;
+    auto copyTo = [&](size_t until) {
+        out.append(text_, pos, until - pos);
+        pos = until;
+    };
+    // The changed and removed lines before the offset.
+    auto edit = edits_.begin();
+    auto applyEditsBefore = [&](size_t limit) {
+        for (; edit != edits_.end() && edit->first < limit; ++edit) {
+            copyTo(edit->first);
+            if (edit->second.removed) {
+                pos = nextLine(edit->first);
+            } else {
+                out += edit->second.text;
+                pos = lineEnd(edit->first);
+            }
+        }
+    };
+    for (std::uint32_t s = 0; s < sections_.size() && !(sections_[s].name & kAdded); ++s) {
+        if (nextAdded >= order.size() || added_[order[nextAdded]].section != s) continue;
+        applyEditsBefore(sections_[s].keyEnd);
+        copyTo(sections_[s].keyEnd);
+        putAddedLines(s);
+    }
+    applyEditsBefore(text_.size());
+    copyTo(text_.size());
+
+    for (std::uint32_t s = 0; s < sections_.size(); ++s) {
+        if (!(sections_[s].name & kAdded)) continue;
+        endLine();
+        out += '[';
+        out += sectionName(s);
+        out += "]\r\n";
+        putAddedLines(s);
     }
     return out;
 }
