@@ -112,4 +112,3 @@ BENCHMARK(BM_WriteOneKey)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

@@ -22,7 +22,9 @@ std::string readDatKey(const std::string& section, const std::string& key)
 std::string reportEntry(const KeySpec& keySpec, const std::string& valueRead, const std::string& stored)
 {
     const bool a = keySpec.layout == Layout::A;
-    std::string text = keySpec.label + keySpec.notValid + keySpec.key + "\r\n";
+    std::string text = keySpec.label;
+    text += keySpec.notValid;
+    text += keySpec.key + "\r\n";
     const std::string quote = keySpec.quoteValue ? "'" : "";
     text += (a ? "Value received was " : "Value received is ") + quote + valueRead + quote + "\r\n";
     if (!keySpec.lastLine.empty())

@@ -53,9 +53,14 @@ ErrorInfo currentError()
 std::string ReadSetting(const std::string& section, const std::string& key, const std::string& file)
 {
     try {
-        std::string value = profile::read(file, section, key).value_or("Default");
-        if (value == "Default") return {};
-        return trimBlanks(value);
+        std::optional<std::string> value = profile::read(file, section, key);
+        if (!value || *value == "Default") return {};
+        // Blanks trimmed in place.
+        const size_t first = value->find_first_not_of(' ');
+        if (first == std::string::npos) return {};
+        value->erase(value->find_last_not_of(' ') + 1);
+        value->erase(0, first);
+        return std::move(*value);
     } catch (...) {
         // A failed read of a file in a batch (a whole load) is the batch's
         // owner's to report, once.

@@ -36,17 +36,31 @@ bool sameFolded(std::string_view a, std::string_view b)
     return true;
 }
 
+// A hash that ignores ASCII case: every byte is taken with bit 0x20 set,
+// which makes "A" and "a" alike (and a few other pairs, which the name
+// comparison tells apart). Eight bytes at a time.
 std::uint32_t hashFolded(std::string_view name, std::uint32_t salt)
 {
-    std::uint32_t h = 2166136261u ^ (salt * 0x9E3779B9u);
-    for (char c : name) {
-        h ^= static_cast<unsigned char>(lowerAscii(c));
-        h *= 16777619u;
+    constexpr std::uint64_t caseBits = 0x2020202020202020ull;
+    constexpr std::uint64_t factor = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = (std::uint64_t(salt) << 32) ^ (name.size() * factor);
+    const char* p = name.data();
+    size_t n = name.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ (w | caseBits)) * factor;
+        h ^= h >> 32;
     }
-    h ^= h >> 16;
-    h *= 0x85EBCA6Bu;
-    h ^= h >> 13;
-    return h;
+    if (n > 0) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        h = (h ^ (w | (caseBits >> (8 * (8 - n))))) * factor;
+    }
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    return static_cast<std::uint32_t>(h);
 }
 
 // The name of a key line: the text before "=" (all of it without one),
@@ -145,52 +159,44 @@ std::string_view IniDocument::sectionName(std::uint32_t s) const
 
 // ---- The index -------------------------------------------------------------
 
-bool IniDocument::growIfNeeded(Table& t, bool keys)
+// A cell holds the record's hash (high half) and its number + 1 (low half).
+namespace {
+std::uint64_t cellOf(std::uint32_t hash, std::uint32_t record) { return (std::uint64_t(hash) << 32) | (record + 1); }
+std::uint32_t hashOf(std::uint64_t cell) { return static_cast<std::uint32_t>(cell >> 32); }
+std::uint32_t recordOf(std::uint64_t cell) { return static_cast<std::uint32_t>(cell) - 1; }
+} // namespace
+
+void IniDocument::place(Table& t, std::uint32_t hash, std::uint32_t record)
 {
-    if ((t.used + 1) * 2 <= t.cells.size()) return false;
-    // Rebuilt at twice the size from the records, the newest one included.
-    t.cells.assign(std::max<size_t>(16, t.cells.size() * 2), 0);
-    t.used = 0;
     const size_t mask = t.cells.size() - 1;
-    const size_t count = keys ? keys_.size() : sections_.size();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (keys && keys_[i].section == kNone) continue;  // removed, nothing took its place
-        const std::uint32_t h = keys ? hashFolded(keyName(keys_[i]), keys_[i].section) : hashFolded(sectionName(i), 0);
-        size_t at = h & mask;
-        while (t.cells[at] != 0) at = (at + 1) & mask;
-        t.cells[at] = i + 1;
-        ++t.used;
+    size_t at = hash & mask;
+    while (t.cells[at] != 0) at = (at + 1) & mask;
+    t.cells[at] = cellOf(hash, record);
+    ++t.used;
+}
+
+void IniDocument::insert(Table& t, std::uint32_t hash, std::uint32_t record, bool keys)
+{
+    if ((t.used + 1) * 2 > t.cells.size()) {
+        // Twice the size; removed keys that nothing replaced are left out.
+        std::vector<std::uint64_t> old(std::max<size_t>(16, t.cells.size() * 2), 0);
+        old.swap(t.cells);
+        t.used = 0;
+        for (std::uint64_t cell : old)
+            if (cell != 0 && !(keys && keys_[recordOf(cell)].section == kNone)) place(t, hashOf(cell), recordOf(cell));
     }
-    return true;
-}
-
-void IniDocument::insertSection(std::uint32_t s)
-{
-    if (growIfNeeded(sectionTable_, false)) return;
-    const size_t mask = sectionTable_.cells.size() - 1;
-    size_t at = hashFolded(sectionName(s), 0) & mask;
-    while (sectionTable_.cells[at] != 0) at = (at + 1) & mask;
-    sectionTable_.cells[at] = s + 1;
-    ++sectionTable_.used;
-}
-
-void IniDocument::insertKey(std::uint32_t k)
-{
-    if (growIfNeeded(keyTable_, true)) return;
-    const size_t mask = keyTable_.cells.size() - 1;
-    size_t at = hashFolded(keyName(keys_[k]), keys_[k].section) & mask;
-    while (keyTable_.cells[at] != 0) at = (at + 1) & mask;
-    keyTable_.cells[at] = k + 1;
-    ++keyTable_.used;
+    place(t, hash, record);
 }
 
 std::uint32_t IniDocument::findSection(std::string_view trimmedName) const
 {
     const Table& t = sectionTable_;
     if (t.cells.empty()) return kNone;
+    const std::uint32_t hash = hashFolded(trimmedName, 0);
     const size_t mask = t.cells.size() - 1;
-    for (size_t at = hashFolded(trimmedName, 0) & mask; t.cells[at] != 0; at = (at + 1) & mask)
-        if (sameFolded(sectionName(t.cells[at] - 1), trimmedName)) return t.cells[at] - 1;
+    for (size_t at = hash & mask; t.cells[at] != 0; at = (at + 1) & mask)
+        if (hashOf(t.cells[at]) == hash && sameFolded(sectionName(recordOf(t.cells[at])), trimmedName))
+            return recordOf(t.cells[at]);
     return kNone;
 }
 
@@ -198,10 +204,12 @@ std::uint32_t IniDocument::findKey(std::uint32_t section, std::string_view trimm
 {
     const Table& t = keyTable_;
     if (t.cells.empty()) return kNone;
+    const std::uint32_t hash = hashFolded(trimmedName, section);
     const size_t mask = t.cells.size() - 1;
-    for (size_t at = hashFolded(trimmedName, section) & mask; t.cells[at] != 0; at = (at + 1) & mask) {
-        const Key& k = keys_[t.cells[at] - 1];
-        if (k.section == section && sameFolded(keyName(k), trimmedName)) return t.cells[at] - 1;
+    for (size_t at = hash & mask; t.cells[at] != 0; at = (at + 1) & mask) {
+        if (hashOf(t.cells[at]) != hash) continue;
+        const Key& k = keys_[recordOf(t.cells[at])];
+        if (k.section == section && sameFolded(keyName(k), trimmedName)) return recordOf(t.cells[at]);
     }
     return kNone;
 }
@@ -253,7 +261,7 @@ IniDocument IniDocument::parseOwned(std::string bytes)
                 s.keyEnd = next;
                 current = static_cast<std::uint32_t>(doc.sections_.size());
                 doc.sections_.push_back(s);
-                doc.insertSection(current);
+                doc.insert(doc.sectionTable_, hashFolded(inner, 0), current, false);
             } else {
                 current = kNone;  // a later section of a name already seen is never read
             }
@@ -264,7 +272,7 @@ IniDocument IniDocument::parseOwned(std::string bytes)
                 doc.sections_[current].keyEnd = next;
                 if (doc.findKey(current, name) == kNone) {
                     doc.keys_.push_back({pos, current});
-                    doc.insertKey(static_cast<std::uint32_t>(doc.keys_.size() - 1));
+                    doc.insert(doc.keyTable_, hashFolded(name, current), static_cast<std::uint32_t>(doc.keys_.size() - 1), true);
                 }
             }
         }
@@ -297,7 +305,7 @@ std::uint32_t IniDocument::addSection(std::string_view trimmedName)
     addedNames_.emplace_back(trimmedName);
     sections_.push_back(s);
     const auto index = static_cast<std::uint32_t>(sections_.size() - 1);
-    insertSection(index);
+    insert(sectionTable_, hashFolded(trimmedName, 0), index, false);
     return index;
 }
 
@@ -306,7 +314,7 @@ void IniDocument::addKeyLine(std::uint32_t section, std::string text)
     added_.push_back({section, false, std::move(text)});
     ++sections_[section].addedLines;
     keys_.push_back({kAdded | static_cast<std::uint32_t>(added_.size() - 1), section});
-    insertKey(static_cast<std::uint32_t>(keys_.size() - 1));
+    insert(keyTable_, hashFolded(keyNameOf(added_.back().text), section), static_cast<std::uint32_t>(keys_.size() - 1), true);
 }
 
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value)

@@ -76,9 +76,9 @@ private:
         std::string text;  // the line's new text, without its line end
     };
 
-    // Open addressing over record numbers + 1 (0: empty slot).
+    // Open addressing; a cell holds a record's hash and number (0: empty).
     struct Table {
-        std::vector<std::uint32_t> cells;
+        std::vector<std::uint64_t> cells;
         std::uint32_t used = 0;
     };
 
@@ -91,9 +91,8 @@ private:
 
     std::uint32_t findSection(std::string_view trimmedName) const;
     std::uint32_t findKey(std::uint32_t section, std::string_view trimmedName) const;
-    void insertSection(std::uint32_t s);
-    void insertKey(std::uint32_t k);
-    bool growIfNeeded(Table& t, bool keys);  // true: rebuilt, the newest record included
+    void insert(Table& t, std::uint32_t hash, std::uint32_t record, bool keys);
+    static void place(Table& t, std::uint32_t hash, std::uint32_t record);
     std::uint32_t addSection(std::string_view trimmedName);
     void addKeyLine(std::uint32_t section, std::string text);
     void recomputeKeyEnd(Section& s);

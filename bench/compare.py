@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Loads and saves of whole databases beside a standard INI parser.
+
+Runs pelix_bench (which makes the database files and times FileLoad and
+FileWrite on them), then times Python's configparser on the same files in
+the same run, measures the peak memory of single loads, and prints the
+table of ratios. Usage (from the worktree root, after a build):
+
+    python3 bench/compare.py [build/bench/pelix_bench]
+"""
+
+import configparser
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def median_time(fn, min_seconds=0.5, min_runs=5):
+    runs = []
+    start = time.perf_counter()
+    while len(runs) < min_runs or time.perf_counter() - start < min_seconds:
+        t = time.perf_counter()
+        fn()
+        runs.append(time.perf_counter() - t)
+    return statistics.median(runs)
+
+
+def parse(text):
+    parser = configparser.RawConfigParser(strict=False)
+    parser.read_string(text)
+    return parser
+
+
+def write_fsync_rename(parser, path):
+    tmp = path + ".py-tmp"
+    with open(tmp, "w", encoding="latin-1", newline="") as f:
+        parser.write(f)
+        f.flush()
+        os.fsync(f.fileno())
+    os.replace(tmp, path)
+
+
+def main():
+    bench = sys.argv[1] if len(sys.argv) > 1 else "build/bench/pelix_bench"
+    folder = tempfile.mkdtemp(prefix="pelix-compare-")
+    env = dict(os.environ, PELIX_BENCH_DIR=folder)
+    out = subprocess.run(
+        [bench, "--benchmark_filter=FileLoad|FileWrite", "--benchmark_format=json",
+         "--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"],
+        env=env, check=True, capture_output=True, text=True).stdout
+    ours = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            ours[b["run_name"]] = (b["real_time"], b["bytes"])  # ms
+
+    def text_of(path):
+        with open(path, "rb") as f:
+            return f.read().decode("latin-1")
+
+    rows = []
+    for name, (ms, size) in ours.items():
+        kind, variant = name.split("/", 1)
+        base = variant.split("/")[0]
+        if kind == "FileLoad":
+            state = variant.split("/")[1]
+            path = os.path.join(folder, f"{base}-{state}.dat")
+            if state == "saved":
+                path += ".orig"
+            text = text_of(path)
+            theirs = median_time(lambda: parse(text)) * 1000
+            rows.append((name, size, ms, "configparser parse", theirs))
+        else:
+            path = os.path.join(folder, f"{base}-write.dat")
+            parser = parse(text_of(path))
+            target = os.path.join(folder, f"{base}-py.dat")
+            theirs = median_time(lambda: write_fsync_rename(parser, target)) * 1000
+            rows.append((name, size, ms, "configparser write+fsync+rename", theirs))
+
+    print(f"{'benchmark':28} {'bytes':>10} {'ours ms':>9} {'theirs ms':>10} {'ratio':>6}  compared with")
+    for name, size, ms, what, theirs in rows:
+        print(f"{name:28} {int(size):>10} {ms:>9.3f} {theirs:>10.3f} {ms / theirs:>6.2f}  {what}")
+
+    per_byte = {name: ms / size for name, size, ms, _, _ in rows}
+    print()
+    for state in ("saved", "moved"):
+        ten, hundred = per_byte[f"FileLoad/tenfold/{state}"], per_byte[f"FileLoad/hundredfold/{state}"]
+        print(f"time per byte, hundredfold / tenfold ({state}): {hundred / ten:.2f}")
+    blank, keys = ours["FileLoad/blank5mb/saved"][0], ours["FileLoad/keys5mb/saved"][0]
+    print(f"5 MB of empty lines / 5 MB of keys (saved): {blank / keys:.2f}")
+    blank, keys = ours["FileLoad/blank5mb/moved"][0], ours["FileLoad/keys5mb/moved"][0]
+    print(f"5 MB of empty lines / 5 MB of keys (moved): {blank / keys:.2f}")
+
+    print()
+    for base in ("hundredfold", "blank5mb", "keys5mb"):
+        path = os.path.join(folder, f"{base}-saved.dat.orig")
+        m = json.loads(subprocess.run([bench, "--peak-memory", path], check=True, capture_output=True,
+                                      text=True).stdout)
+        above = (m["peak_kb"] - m["baseline_kb"]) * 1024
+        print(f"peak memory of one load of {base} (as saved): {above / m['file_bytes']:.2f} x the file's size "
+              f"({m['file_bytes']} bytes, {above // 1024} KiB above the baseline)")
+
+    subprocess.run(["rm", "-rf", folder], check=False)
+
+
+if __name__ == "__main__":
+    main()
