@@ -154,10 +154,10 @@ struct Files {
         };
         for (const auto& [name, bytes] : saved) {
             const std::string base = folder + "/" + name;
-            loads.push_back({std::string(name) + "/saved", base + "-saved.dat", bytes, false});
-            loads.push_back({std::string(name) + "/moved", base + "-moved.dat", bytes, true});
+            loads.push_back({std::string(name) + "/saved", base + "-saved.dat", bytes, false, {}});
+            loads.push_back({std::string(name) + "/moved", base + "-moved.dat", bytes, true, {}});
             if (std::string(name).find("5mb") == std::string::npos)
-                writes.push_back({name, base + "-write.dat", bytes, true});
+                writes.push_back({name, base + "-write.dat", bytes, true, {}});
         }
     }
 };

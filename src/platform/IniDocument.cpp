@@ -175,7 +175,7 @@ void IniDocument::place(Table& t, std::uint32_t hash, std::uint32_t record)
     ++t.used;
 }
 
-void IniDocument::insert(Table& t, std::uint32_t hash, std::uint32_t record, bool keys)
+void IniDocument::insert(Table& t, std::uint32_t hash, std::uint32_t record, bool keys) const
 {
     if ((t.used + 1) * 2 > t.cells.size()) {
         // Twice the size; removed keys that nothing replaced are left out.
@@ -186,6 +186,21 @@ void IniDocument::insert(Table& t, std::uint32_t hash, std::uint32_t record, boo
             if (cell != 0 && !(keys && keys_[recordOf(cell)].section == kNone)) place(t, hashOf(cell), recordOf(cell));
     }
     place(t, hash, record);
+}
+
+// A section's keys are indexed when one of them is first looked up, so a
+// section that nobody asks for (keys of other programs) costs no index.
+void IniDocument::indexKeys(std::uint32_t section) const
+{
+    const Section& sec = sections_[section];
+    if (sec.indexed) return;
+    sec.indexed = true;
+    for (std::uint32_t p = nextLine(sec.name); p < sec.bodyEnd; p = nextLine(p)) {
+        const std::string_view name = keyNameOf(lineText(p));
+        if (name.empty() || findKey(section, name) != kNone) continue;  // the first of a name wins
+        keys_.push_back({p, section});
+        insert(keyTable_, hashFolded(name, section), static_cast<std::uint32_t>(keys_.size() - 1), true);
+    }
 }
 
 std::uint32_t IniDocument::findSection(std::string_view trimmedName) const
@@ -202,6 +217,7 @@ std::uint32_t IniDocument::findSection(std::string_view trimmedName) const
 
 std::uint32_t IniDocument::findKey(std::uint32_t section, std::string_view trimmedName) const
 {
+    indexKeys(section);
     const Table& t = keyTable_;
     if (t.cells.empty()) return kNone;
     const std::uint32_t hash = hashFolded(trimmedName, section);
@@ -266,15 +282,8 @@ IniDocument IniDocument::parseOwned(std::string bytes)
                 current = kNone;  // a later section of a name already seen is never read
             }
         } else if (current != kNone) {
-            std::string_view line(t + pos, end - pos);
-            std::string_view name = keyNameOf(line);
-            if (!name.empty()) {
-                doc.sections_[current].keyEnd = next;
-                if (doc.findKey(current, name) == kNone) {
-                    doc.keys_.push_back({pos, current});
-                    doc.insert(doc.keyTable_, hashFolded(name, current), static_cast<std::uint32_t>(doc.keys_.size() - 1), true);
-                }
-            }
+            // A key line (its keys are indexed when first asked for).
+            if (!keyNameOf(std::string_view(t + pos, end - pos)).empty()) doc.sections_[current].keyEnd = next;
         }
         pos = next;
     }
@@ -299,7 +308,9 @@ std::optional<std::string> IniDocument::get(std::string_view section, std::strin
 
 std::uint32_t IniDocument::addSection(std::string_view trimmedName)
 {
+    if (lastLineOpen()) endLastLine_ = true;
     Section s;
+    s.indexed = true;  // no lines but those added
     s.name = kAdded | static_cast<std::uint32_t>(addedNames_.size());
     s.nameLen = static_cast<std::uint32_t>(trimmedName.size());
     addedNames_.emplace_back(trimmedName);
@@ -309,8 +320,17 @@ std::uint32_t IniDocument::addSection(std::string_view trimmedName)
     return index;
 }
 
+bool IniDocument::lastLineOpen() const
+{
+    return !text_.empty() && text_.back() != '\r' && text_.back() != '\n';
+}
+
 void IniDocument::addKeyLine(std::uint32_t section, std::string text)
 {
+    // A line added after the file's last line gives that line a line end,
+    // which it keeps.
+    if (!(sections_[section].name & kAdded) && sections_[section].keyEnd == text_.size() && lastLineOpen())
+        endLastLine_ = true;
     added_.push_back({section, false, std::move(text)});
     ++sections_[section].addedLines;
     keys_.push_back({kAdded | static_cast<std::uint32_t>(added_.size() - 1), section});
@@ -450,6 +470,7 @@ std::string IniDocument::serialize() const
     }
     applyEditsBefore(text_.size());
     copyTo(text_.size());
+    if (endLastLine_) endLine();
 
     for (std::uint32_t s = 0; s < sections_.size(); ++s) {
         if (!(sections_[s].name & kAdded)) continue;

@@ -12,7 +12,8 @@
 //
 // The document keeps the file's bytes in one buffer and, beside it, a
 // compact index of the lines that can be found: the first section of each
-// name and the first key of each name in it, as offsets into the buffer.
+// name and (from the first lookup in that section on) the first key of
+// each name in it, as offsets into the buffer.
 // Every other line (empty lines, comments, repeated names, garbage) costs
 // nothing beyond its bytes. Changes are kept beside the buffer and merged
 // into it when the document is serialised, so a change costs no copy of
@@ -45,8 +46,6 @@ public:
     bool remove(std::string_view section, std::string_view key);
 
     std::string serialize() const;
-    // True when the document holds changes made since it was parsed.
-    bool changed() const { return !edits_.empty() || !added_.empty(); }
 
     static std::string foldName(std::string_view name);  // trimmed, ASCII lower case
     static bool validName(std::string_view name);
@@ -61,6 +60,7 @@ private:
         std::uint32_t bodyEnd = 0;  // where the next section header (or the text) ends this one
         std::uint32_t keyEnd = 0;   // where a new key goes: after the last key line
         std::uint32_t addedLines = 0;  // live lines of added_ that belong to this section
+        mutable bool indexed = false;  // its keys are in keys_ and keyTable_
     };
     struct Key {
         std::uint32_t line = 0;     // offset of the line in text_, or kAdded | index into added_
@@ -91,20 +91,23 @@ private:
 
     std::uint32_t findSection(std::string_view trimmedName) const;
     std::uint32_t findKey(std::uint32_t section, std::string_view trimmedName) const;
-    void insert(Table& t, std::uint32_t hash, std::uint32_t record, bool keys);
+    void insert(Table& t, std::uint32_t hash, std::uint32_t record, bool keys) const;
+    void indexKeys(std::uint32_t section) const;
     static void place(Table& t, std::uint32_t hash, std::uint32_t record);
     std::uint32_t addSection(std::string_view trimmedName);
     void addKeyLine(std::uint32_t section, std::string text);
     void recomputeKeyEnd(Section& s);
+    bool lastLineOpen() const;  // the text's last line has no line end
 
     std::string text_;
     std::vector<Section> sections_;   // the first section of each name, in file order; added ones last
-    std::vector<Key> keys_;           // the first key of each name in its section
+    mutable std::vector<Key> keys_;   // the first key of each name in its section, once indexed
     Table sectionTable_;
-    Table keyTable_;
+    mutable Table keyTable_;
     std::map<std::uint32_t, Edit> edits_;  // by line offset: replaced or removed lines of text_
     std::vector<AddedLine> added_;         // keys added by set(), in order
     std::vector<std::string> addedNames_;  // names of sections added by set()
+    bool endLastLine_ = false;             // the text's last line has been given a line end
 };
 
 // Text helpers shared by the whole program.

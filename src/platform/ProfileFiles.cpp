@@ -1,5 +1,6 @@
 #include "platform/ProfileFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,7 @@ namespace {
 struct Stamp {
     bool exists = false;
     std::int64_t mtimeNs = 0;
+    std::int64_t ctimeNs = 0;  // moves with every write, also when the writer restores the file's time
     std::uintmax_t size = 0;
     dev_t dev = 0;
     ino_t ino = 0;
@@ -104,6 +106,7 @@ Stamp stampOf(const std::string& path)
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
     s.exists = true;
     s.mtimeNs = mtimeNs(st);
+    s.ctimeNs = std::int64_t(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
     s.size = static_cast<std::uintmax_t>(st.st_size);
     s.dev = st.st_dev;
     s.ino = st.st_ino;
@@ -189,7 +192,7 @@ Cached* check(const std::string& path)
         return nullptr;
     }
     auto it = c.find(path);
-    if (it != c.end() && it->second.stamp == st && st.mtimeNs + racyMarginNs < it->second.verifiedNs)
+    if (it != c.end() && it->second.stamp == st && std::max(st.mtimeNs, st.ctimeNs) + racyMarginNs < it->second.verifiedNs)
         return &it->second;
     if (it != c.end()) c.erase(it);  // its memory is free before the new parse
     const std::int64_t now = realNowNs();
@@ -299,8 +302,10 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
             setError(error, "cannot replace " + path + ": not a regular file");
             return false;
         }
-        if (::access(target.c_str(), W_OK) != 0) {
-            setError(error, reason("cannot write", path, errno));
+        // A file without any write permission is read-only, also for the
+        // administrator.
+        if (::access(target.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0) {
+            setError(error, reason("cannot write", path, (existing.st_mode & 0222) == 0 ? EACCES : errno));
             return false;
         }
     }
