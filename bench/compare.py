@@ -20,13 +20,15 @@ import time
 
 
 def median_time(fn, min_seconds=0.5, min_runs=5):
-    runs = []
+    """Median real and processor time of fn, in milliseconds."""
+    real, cpu = [], []
     start = time.perf_counter()
-    while len(runs) < min_runs or time.perf_counter() - start < min_seconds:
-        t = time.perf_counter()
+    while len(real) < min_runs or time.perf_counter() - start < min_seconds:
+        t, c = time.perf_counter(), time.process_time()
         fn()
-        runs.append(time.perf_counter() - t)
-    return statistics.median(runs)
+        real.append(time.perf_counter() - t)
+        cpu.append(time.process_time() - c)
+    return statistics.median(real) * 1000, statistics.median(cpu) * 1000
 
 
 def parse(text):
@@ -55,14 +57,14 @@ def main():
     ours = {}
     for b in json.loads(out)["benchmarks"]:
         if b.get("aggregate_name") == "median":
-            ours[b["run_name"]] = (b["real_time"], b["bytes"])  # ms
+            ours[b["run_name"]] = (b["real_time"], b["cpu_time"], b["bytes"])  # ms
 
     def text_of(path):
         with open(path, "rb") as f:
             return f.read().decode("latin-1")
 
     rows = []
-    for name, (ms, size) in ours.items():
+    for name, (ms, cpu, size) in ours.items():
         kind, variant = name.split("/", 1)
         base = variant.split("/")[0]
         if kind == "FileLoad":
@@ -71,20 +73,23 @@ def main():
             if state == "saved":
                 path += ".orig"
             text = text_of(path)
-            theirs = median_time(lambda: parse(text)) * 1000
-            rows.append((name, size, ms, "configparser parse", theirs))
+            rows.append((name, size, (ms, cpu), "configparser parse", median_time(lambda: parse(text))))
         else:
             path = os.path.join(folder, f"{base}-write.dat")
             parser = parse(text_of(path))
             target = os.path.join(folder, f"{base}-py.dat")
-            theirs = median_time(lambda: write_fsync_rename(parser, target)) * 1000
-            rows.append((name, size, ms, "configparser write+fsync+rename", theirs))
+            rows.append((name, size, (ms, cpu), "configparser write+fsync+rename",
+                         median_time(lambda: write_fsync_rename(parser, target))))
 
-    print(f"{'benchmark':28} {'bytes':>10} {'ours ms':>9} {'theirs ms':>10} {'ratio':>6}  compared with")
-    for name, size, ms, what, theirs in rows:
-        print(f"{name:28} {int(size):>10} {ms:>9.3f} {theirs:>10.3f} {ms / theirs:>6.2f}  {what}")
+    # Real time counts the waits for the disk (fsync); processor time leaves
+    # out what other programs on a busy machine take.
+    print(f"{'benchmark':26} {'bytes':>9} {'ours ms':>8} {'theirs':>8} {'ratio':>6} "
+          f"{'ours cpu':>8} {'theirs':>8} {'ratio':>6}  compared with")
+    for name, size, (ms, cpu), what, (theirs, theirs_cpu) in rows:
+        print(f"{name:26} {int(size):>9} {ms:>8.3f} {theirs:>8.3f} {ms / theirs:>6.2f} "
+              f"{cpu:>8.3f} {theirs_cpu:>8.3f} {cpu / theirs_cpu:>6.2f}  {what}")
 
-    per_byte = {name: ms / size for name, size, ms, _, _ in rows}
+    per_byte = {name: ms / size for name, size, (ms, _), _, _ in rows}
     print()
     for state in ("saved", "moved"):
         ten, hundred = per_byte[f"FileLoad/tenfold/{state}"], per_byte[f"FileLoad/hundredfold/{state}"]

@@ -70,6 +70,35 @@ std::string_view keyNameOf(std::string_view line)
     return trimBlanksTabs(line.substr(0, line.find('=')));
 }
 
+// A line that holds more than blanks and tabs: where it starts, where its
+// text ends (before the line end) and where the line after it starts.
+struct TextLine {
+    std::uint32_t start = 0;
+    std::uint32_t end = 0;
+    std::uint32_t next = 0;
+};
+
+// The first such line at or after pos (a line start), before limit.
+// Empty lines and lines of blanks cost a test per byte, nothing more.
+std::optional<TextLine> nextTextLine(const char* t, std::uint32_t pos, std::uint32_t limit)
+{
+    for (;;) {
+        while (pos < limit && (t[pos] == '\r' || t[pos] == '\n')) ++pos;  // each one ends an empty line
+        if (pos >= limit) return std::nullopt;
+        std::uint32_t b = pos;
+        while (b < limit && isBlankOrTab(t[b])) ++b;
+        if (b < limit && (t[b] == '\r' || t[b] == '\n')) {
+            pos = b;  // a line of blanks
+            continue;
+        }
+        std::uint32_t end = b;
+        while (end < limit && t[end] != '\r' && t[end] != '\n') ++end;
+        std::uint32_t next = end;
+        if (end < limit) next = (t[end] == '\r' && end + 1 < limit && t[end + 1] == '\n') ? end + 2 : end + 1;
+        return TextLine{pos, end, next};
+    }
+}
+
 } // namespace
 
 std::string trimBlanks(std::string_view s)
@@ -147,7 +176,15 @@ std::string_view IniDocument::lineText(std::uint32_t line) const
 
 std::string_view IniDocument::keyName(const Key& k) const
 {
-    return keyNameOf(lineText(k.line));
+    // A changed line keeps its key's name as the text spells it.
+    if (k.line & kAdded) return keyNameOf(added_[k.line & ~kAdded].text);
+    return std::string_view(text_).substr(k.name, k.nameLen);
+}
+
+IniDocument::Key IniDocument::keyAt(std::uint32_t line, std::uint32_t section, std::string_view name) const
+{
+    return {line, section, static_cast<std::uint32_t>(name.data() - text_.data()),
+            static_cast<std::uint32_t>(name.size())};
 }
 
 std::string_view IniDocument::sectionName(std::uint32_t s) const
@@ -195,10 +232,13 @@ void IniDocument::indexKeys(std::uint32_t section) const
     const Section& sec = sections_[section];
     if (sec.indexed) return;
     sec.indexed = true;
-    for (std::uint32_t p = nextLine(sec.name); p < sec.bodyEnd; p = nextLine(p)) {
-        const std::string_view name = keyNameOf(lineText(p));
+    // Nothing in the section has been changed yet: its lines are the text's.
+    const char* t = text_.data();
+    for (auto line = nextTextLine(t, nextLine(sec.name), sec.bodyEnd); line;
+         line = nextTextLine(t, line->next, sec.bodyEnd)) {
+        const std::string_view name = keyNameOf(std::string_view(t + line->start, line->end - line->start));
         if (name.empty() || findKey(section, name) != kNone) continue;  // the first of a name wins
-        keys_.push_back({p, section});
+        keys_.push_back(keyAt(line->start, section, name));
         insert(keyTable_, hashFolded(name, section), static_cast<std::uint32_t>(keys_.size() - 1), true);
     }
 }
@@ -246,20 +286,12 @@ IniDocument IniDocument::parseOwned(std::string bytes)
     const auto n = static_cast<std::uint32_t>(doc.text_.size());
     std::uint32_t current = kNone;  // the section whose keys count: the first of its name
     std::uint32_t pos = 0;
-    while (pos < n) {
+    while (auto line = nextTextLine(t, pos, n)) {
+        const std::uint32_t end = line->end;
+        const std::uint32_t next = line->next;
+        pos = line->start;
         std::uint32_t b = pos;
-        while (b < n && isBlankOrTab(t[b])) ++b;
-        // Empty lines cost nothing but this test.
-        if (b < n && (t[b] == '\r' || t[b] == '\n')) {
-            pos = (t[b] == '\r' && b + 1 < n && t[b + 1] == '\n') ? b + 2 : b + 1;
-            continue;
-        }
-        const char* stop = t + b;
-        while (stop < t + n && *stop != '\r' && *stop != '\n') ++stop;
-        const auto end = static_cast<std::uint32_t>(stop - t);
-        std::uint32_t next = end;
-        if (end < n) next = (t[end] == '\r' && end + 1 < n && t[end + 1] == '\n') ? end + 2 : end + 1;
-
+        while (isBlankOrTab(t[b])) ++b;
         if (b < end && t[b] == '[') {
             // A section header: the name up to the last "]", trimmed.
             if (current != kNone) doc.sections_[current].bodyEnd = pos;
@@ -333,7 +365,7 @@ void IniDocument::addKeyLine(std::uint32_t section, std::string text)
         endLastLine_ = true;
     added_.push_back({section, false, std::move(text)});
     ++sections_[section].addedLines;
-    keys_.push_back({kAdded | static_cast<std::uint32_t>(added_.size() - 1), section});
+    keys_.push_back({kAdded | static_cast<std::uint32_t>(added_.size() - 1), section, 0, 0});
     insert(keyTable_, hashFolded(keyNameOf(added_.back().text), section), static_cast<std::uint32_t>(keys_.size() - 1), true);
 }
 
@@ -352,7 +384,12 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     } else if (std::uint32_t k = findKey(s, keyName); k != kNone) {
         // The key keeps its spelling; the line its line end.
         const Key& found = keys_[k];
-        std::string text(this->keyName(found));
+        const std::string_view name = this->keyName(found);
+        const std::string_view now = lineText(found.line);
+        if (now.size() == name.size() + 1 + value.size() && now.substr(0, name.size()) == name &&
+            now[name.size()] == '=' && now.substr(name.size() + 1) == value)
+            return true;  // the line says so already
+        std::string text(name);
         text += '=';
         text += value;
         if (found.line & kAdded)
@@ -404,9 +441,9 @@ bool IniDocument::remove(std::string_view section, std::string_view key)
     // A later line of the same name in the section is now the first.
     found.section = kNone;
     for (std::uint32_t p = after; p < sec.bodyEnd; p = nextLine(p)) {
-        if (!isRemoved(p) && sameFolded(keyNameOf(lineText(p)), name)) {
-            found.line = p;
-            found.section = s;
+        const std::string_view later = keyNameOf(lineText(p));
+        if (!isRemoved(p) && sameFolded(later, name)) {
+            found = keyAt(p, s, later);
             break;
         }
     }

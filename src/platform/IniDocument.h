@@ -65,6 +65,8 @@ private:
     struct Key {
         std::uint32_t line = 0;     // offset of the line in text_, or kAdded | index into added_
         std::uint32_t section = 0;  // kNone once the key was removed and nothing took its place
+        std::uint32_t name = 0;     // the name's offset and length in text_ (lines of the text)
+        std::uint32_t nameLen = 0;
     };
     struct AddedLine {
         std::uint32_t section = 0;
@@ -85,6 +87,7 @@ private:
     std::string_view sectionName(std::uint32_t s) const;
     std::string_view lineText(std::uint32_t line) const;  // the line's current text
     std::string_view keyName(const Key& k) const;         // trimmed, as written
+    Key keyAt(std::uint32_t line, std::uint32_t section, std::string_view name) const;
     std::uint32_t lineEnd(std::uint32_t offset) const;    // end of the text of the line at offset
     std::uint32_t nextLine(std::uint32_t offset) const;   // start of the line after it
     bool isRemoved(std::uint32_t offset) const;
