@@ -5,13 +5,23 @@
 #include "database/Store.h"
 #include "lookups/LookupTable.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace pelix {
 
 std::string indexedKey(const std::string& name, int index)
 {
-    return name + "(" + std::to_string(index) + ")";
+    // Built in place: every key of a load passes here.
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", index);
+    std::string key;
+    key.reserve(name.size() + static_cast<size_t>(n) + 2);
+    key += name;
+    key += '(';
+    key.append(digits, static_cast<size_t>(n));
+    key += ')';
+    return key;
 }
 
 std::string readDatKey(const std::string& section, const std::string& key)

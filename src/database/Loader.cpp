@@ -11,6 +11,8 @@
 #include <fstream>
 #include <memory>
 
+#include <unistd.h>
+
 namespace pelix {
 
 namespace {
@@ -27,6 +29,9 @@ std::unique_ptr<std::ofstream>& reportFile()
 void openReport()
 {
     auto& f = reportFile();
+    // A new file rather than the old one cut to nothing: some file systems
+    // flush a file that was cut and written again when it is closed.
+    ::unlink(store().ErrorLogPath.c_str());
     f = std::make_unique<std::ofstream>(store().ErrorLogPath, std::ios::binary | std::ios::trunc);
     if (!*f) throw std::runtime_error("cannot create the load report " + store().ErrorLogPath);
 }
