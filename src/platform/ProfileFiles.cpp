@@ -37,7 +37,8 @@ struct Stamp {
 // clock (a few milliseconds) or worse (2 s on FAT), so a file rewritten
 // within one tick with the same size keeps its stamp. An entry is trusted
 // on its stamp alone only when the file's time lies well before the moment
-// its bytes were last read; until then the file is read again.
+// its bytes were last read; until then the file is read again (at most once
+// a tenth of a second, and once per batch).
 struct Cached {
     IniDocument doc;
     Stamp stamp;
@@ -46,6 +47,7 @@ struct Cached {
 };
 
 constexpr std::int64_t racyMarginNs = 2'000'000'000;
+constexpr std::int64_t recheckNs = 100'000'000;
 // A temporary file of ours that is older than this is a leftover of a save
 // that was interrupted, not the file of a save running right now.
 constexpr std::int64_t leftoverAgeNs = 60'000'000'000;
@@ -192,10 +194,14 @@ Cached* check(const std::string& path)
         return nullptr;
     }
     auto it = c.find(path);
-    if (it != c.end() && it->second.stamp == st && std::max(st.mtimeNs, st.ctimeNs) + racyMarginNs < it->second.verifiedNs)
-        return &it->second;
-    if (it != c.end()) c.erase(it);  // its memory is free before the new parse
     const std::int64_t now = realNowNs();
+    if (it != c.end() && it->second.stamp == st) {
+        const Cached& e = it->second;
+        if (std::max(st.mtimeNs, st.ctimeNs) + racyMarginNs < e.verifiedNs) return &it->second;
+        // A burst of single reads outside a batch reads the file once.
+        if (now - e.verifiedNs < recheckNs) return &it->second;
+    }
+    if (it != c.end()) c.erase(it);  // its memory is free before the new parse
     WholeFile file = readWhole(path);
     if (!file.bytes) {
         if (file.opened) throw std::system_error(file.error, std::generic_category(), "cannot read " + path);
