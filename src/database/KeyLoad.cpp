@@ -5,7 +5,7 @@
 #include "database/Store.h"
 #include "lookups/LookupTable.h"
 
-#include <cstdio>
+#include <charconv>
 #include <stdexcept>
 
 namespace pelix {
@@ -14,12 +14,12 @@ std::string indexedKey(const std::string& name, int index)
 {
     // Built in place: every key of a load passes here.
     char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", index);
+    const char* end = std::to_chars(digits, digits + sizeof digits, index).ptr;
     std::string key;
-    key.reserve(name.size() + static_cast<size_t>(n) + 2);
+    key.reserve(name.size() + static_cast<size_t>(end - digits) + 2);
     key += name;
     key += '(';
-    key.append(digits, static_cast<size_t>(n));
+    key.append(digits, static_cast<size_t>(end - digits));
     key += ')';
     return key;
 }
