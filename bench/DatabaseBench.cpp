@@ -108,12 +108,12 @@ struct Variant {
 
     void prepare()
     {
+        if (!moved) restore = saved;
         if (fs::exists(path)) return;
         writeBytes(path, saved);
         if (moved) {
             if (!loadFile(path)) std::abort();
         } else {
-            restore = saved;
             writeBytes(path + ".orig", saved);  // for the memory measure and the other parser
         }
         profile::clearCache();
@@ -129,8 +129,7 @@ struct Files {
     Files()
     {
         if (const char* dir = std::getenv("PELIX_BENCH_DIR")) {
-            folder = dir;
-            fs::remove_all(folder);
+            folder = dir;  // kept, for the other parser and later runs
             fs::create_directories(folder);
         } else {
             std::string tmpl = (fs::temp_directory_path() / "pelix-dbbench-XXXXXX").string();

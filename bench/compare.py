@@ -50,21 +50,21 @@ def main():
     bench = sys.argv[1] if len(sys.argv) > 1 else "build/bench/pelix_bench"
     folder = tempfile.mkdtemp(prefix="pelix-compare-")
     env = dict(os.environ, PELIX_BENCH_DIR=folder)
-    out = subprocess.run(
-        [bench, "--benchmark_filter=FileLoad|FileWrite", "--benchmark_format=json",
-         "--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"],
-        env=env, check=True, capture_output=True, text=True).stdout
-    ours = {}
-    for b in json.loads(out)["benchmarks"]:
-        if b.get("aggregate_name") == "median":
-            ours[b["run_name"]] = (b["real_time"], b["cpu_time"], b["bytes"])  # ms
+    names = subprocess.run([bench, "--benchmark_list_tests=true", "--benchmark_filter=FileLoad|FileWrite"],
+                           env=env, check=True, capture_output=True, text=True).stdout.split()
 
     def text_of(path):
         with open(path, "rb") as f:
             return f.read().decode("latin-1")
 
-    rows = []
-    for name, (ms, cpu, size) in ours.items():
+    def ours_once(name):
+        out = subprocess.run([bench, f"--benchmark_filter=^{name}$", "--benchmark_format=json",
+                              "--benchmark_min_time=0.3"],
+                             env=env, check=True, capture_output=True, text=True).stdout
+        b = json.loads(out)["benchmarks"][0]
+        return b["real_time"], b["cpu_time"], b["bytes"]  # ms
+
+    def theirs_once(name):
         kind, variant = name.split("/", 1)
         base = variant.split("/")[0]
         if kind == "FileLoad":
@@ -73,13 +73,27 @@ def main():
             if state == "saved":
                 path += ".orig"
             text = text_of(path)
-            rows.append((name, size, (ms, cpu), "configparser parse", median_time(lambda: parse(text))))
-        else:
-            path = os.path.join(folder, f"{base}-write.dat")
-            parser = parse(text_of(path))
-            target = os.path.join(folder, f"{base}-py.dat")
-            rows.append((name, size, (ms, cpu), "configparser write+fsync+rename",
-                         median_time(lambda: write_fsync_rename(parser, target))))
+            return median_time(lambda: parse(text), min_seconds=0.3)
+        parser = parse(text_of(os.path.join(folder, f"{base}-write.dat")))
+        target = os.path.join(folder, f"{base}-py.dat")
+        return median_time(lambda: write_fsync_rename(parser, target), min_seconds=0.3)
+
+    # Each benchmark and its counterpart run one right after the other, three
+    # times, so that both meet the same load of the machine; medians.
+    rows = []
+    ours = {}
+    for name in names:
+        mine, other = [], []
+        for _ in range(3):
+            mine.append(ours_once(name))
+            other.append(theirs_once(name))
+        ms = statistics.median(m[0] for m in mine)
+        cpu = statistics.median(m[1] for m in mine)
+        size = mine[0][2]
+        theirs = (statistics.median(o[0] for o in other), statistics.median(o[1] for o in other))
+        what = "configparser parse" if name.startswith("FileLoad") else "configparser write+fsync+rename"
+        ours[name] = (ms, cpu, size)
+        rows.append((name, size, (ms, cpu), what, theirs))
 
     # Real time counts the waits for the disk (fsync); processor time leaves
     # out what other programs on a busy machine take.
