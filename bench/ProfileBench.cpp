@@ -81,9 +81,9 @@ void readAllKeys(benchmark::State& state, bool oldFile)
 void BM_Read3000Keys(benchmark::State& state) { readAllKeys(state, true); }
 BENCHMARK(BM_Read3000Keys)->Unit(benchmark::kMillisecond);
 
-// The same right after the file was written: for two seconds every read
-// also compares the bytes on disk, since file times are too coarse to show a
-// change made within the same tick.
+// The same right after the file was written: for two seconds the file is
+// read again at most once a tenth of a second, since file times are too
+// coarse to show a change made within the same tick.
 void BM_Read3000KeysOfAFreshFile(benchmark::State& state) { readAllKeys(state, false); }
 BENCHMARK(BM_Read3000KeysOfAFreshFile)->Unit(benchmark::kMillisecond);
 
@@ -110,4 +110,3 @@ BENCHMARK(BM_WriteOneKey)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

@@ -5,13 +5,23 @@
 #include "database/Store.h"
 #include "lookups/LookupTable.h"
 
+#include <charconv>
 #include <stdexcept>
 
 namespace pelix {
 
 std::string indexedKey(const std::string& name, int index)
 {
-    return name + "(" + std::to_string(index) + ")";
+    // Built in place: every key of a load passes here.
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+    std::string key;
+    key.reserve(name.size() + static_cast<size_t>(end - digits) + 2);
+    key += name;
+    key += '(';
+    key.append(digits, static_cast<size_t>(end - digits));
+    key += ')';
+    return key;
 }
 
 std::string readDatKey(const std::string& section, const std::string& key)
@@ -22,7 +32,9 @@ std::string readDatKey(const std::string& section, const std::string& key)
 std::string reportEntry(const KeySpec& keySpec, const std::string& valueRead, const std::string& stored)
 {
     const bool a = keySpec.layout == Layout::A;
-    std::string text = keySpec.label + keySpec.notValid + keySpec.key + "\r\n";
+    std::string text = keySpec.label;
+    text += keySpec.notValid;
+    text += keySpec.key + "\r\n";
     const std::string quote = keySpec.quoteValue ? "'" : "";
     text += (a ? "Value received was " : "Value received is ") + quote + valueRead + quote + "\r\n";
     if (!keySpec.lastLine.empty())

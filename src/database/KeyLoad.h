@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace pelix {
 
@@ -31,7 +32,8 @@ struct KeySpec {
     bool* changed = nullptr;  // a change flag the loader also sets, if any
 
     // Deviations of single keys.
-    std::string notValid = " not valid -- DAT item: ";
+    // Literal texts (or text that outlives the key's load): no copy per key.
+    std::string_view notValid = " not valid -- DAT item: ";
     std::string defaultedPrefix;  // replaces the layout's third-line prefix when not empty
     std::string lastLine;         // replaces the whole third line when not empty
     bool quoteValue = true;       // false: the received value stands without quotes

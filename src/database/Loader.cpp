@@ -5,10 +5,13 @@
 #include "database/Store.h"
 #include "lookups/Init_Macros.h"
 #include "platform/Platform.h"
+#include "platform/ProfileFiles.h"
 
 #include <cstdio>
 #include <fstream>
 #include <memory>
+
+#include <unistd.h>
 
 namespace pelix {
 
@@ -26,6 +29,9 @@ std::unique_ptr<std::ofstream>& reportFile()
 void openReport()
 {
     auto& f = reportFile();
+    // A new file rather than the old one cut to nothing: some file systems
+    // flush a file that was cut and written again when it is closed.
+    ::unlink(store().ErrorLogPath.c_str());
     f = std::make_unique<std::ofstream>(store().ErrorLogPath, std::ios::binary | std::ios::trunc);
     if (!*f) throw std::runtime_error("cannot create the load report " + store().ErrorLogPath);
 }
@@ -205,6 +211,31 @@ void offerReport()
         desktop().openTextFile(s.ErrorLogPath);
 }
 
+// The changes that a load makes to the file (moved keys, answered
+// questions) are written once per step. When the file cannot take them
+// (read-only file or file system), one box per load says so; the store
+// holds them all the same.
+class LoadWrites {
+public:
+    explicit LoadWrites(const std::string& path) : batch_(path), path_(path) {}
+    void commitStep()
+    {
+        std::string reason;
+        if (batch_.commit(&reason) || reported_) return;
+        reported_ = true;
+        std::string text = std::string("Pelix could not store the changes made while loading in the dat file:") + CRLF +
+                           CRLF + path_ + CRLF + CRLF + "Reason: " + reason + CRLF + CRLF +
+                           "The file on disk is unchanged. The changes are kept in memory only; use File|Save As "
+                           "to store them in another file.";
+        ask("DAT File Not Updated", text, Buttons::OK, Icon::Exclamation, 0);
+    }
+
+private:
+    profile::Batch batch_;
+    std::string path_;
+    bool reported_ = false;
+};
+
 void fatalLoadError(const std::string& step)
 {
     ShowSystemError("Declarations", "FileLoad", step, "");
@@ -254,19 +285,25 @@ void FileLoad()
     std::string step;
     try {
         ClearAllData();
+        // The file is checked for changes once for the whole load.
+        LoadWrites writes(s.DatFilePath);
         s.LoadErrorsFound = false;
         s.LoadWarningsFound = false;
         step = "Firmware Version";
         s.FirmwareVersion = ReadSetting("Version", "FirmwareVersion", s.DatFilePath);
         s.ConvertedVersion = versionConverted(ReadSetting("Version", "Converted", s.DatFilePath));
         if (!settleFirmwareVersion()) return;
+        writes.commitStep();
 
         step = "Open Error File";
         s.ErrorLogPath = desktop().programFolder() + "/error.log";
         openReport();
         WriteErrorLogHeader();
 
-        for (const OptionItem& o : kOptions) settleOption(o, step);
+        for (const OptionItem& o : kOptions) {
+            settleOption(o, step);
+            writes.commitStep();
+        }
         settleDVRWrite(step);
 
         CopyMacroFunctions();
@@ -277,6 +314,7 @@ void FileLoad()
         LoadAnalogKeys();
         LoadRemoteKeys();
         LoadIDKeys();
+        writes.commitStep();  // the identifiers moved to their current names
         LoadUnlockKeys();
         LoadAutopatchKeys();
         LoadMacroKeys();

@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <new>
+#include <system_error>
 
 namespace pelix {
 
@@ -38,6 +39,8 @@ ErrorInfo currentError()
         return {kSubscriptOutOfRange, "Subscript out of range"};
     } catch (const std::bad_alloc&) {
         return {kOutOfMemory, "Out of memory"};
+    } catch (const std::system_error& e) {
+        return {kFileAccess, e.what()};
     } catch (const std::exception& e) {
         return {0, e.what()};
     } catch (...) {
@@ -50,10 +53,18 @@ ErrorInfo currentError()
 std::string ReadSetting(const std::string& section, const std::string& key, const std::string& file)
 {
     try {
-        std::string value = profile::read(file, section, key).value_or("Default");
-        if (value == "Default") return {};
-        return trimBlanks(value);
+        std::optional<std::string> value = profile::read(file, section, key);
+        if (!value || *value == "Default") return {};
+        // Blanks trimmed in place.
+        const size_t first = value->find_first_not_of(' ');
+        if (first == std::string::npos) return {};
+        value->erase(value->find_last_not_of(' ') + 1);
+        value->erase(0, first);
+        return std::move(*value);
     } catch (...) {
+        // A failed read of a file in a batch (a whole load) is the batch's
+        // owner's to report, once.
+        if (profile::inBatch(file)) throw;
         ShowSystemError(kModule, "ReadSetting", "", file);
         return {};
     }
@@ -69,7 +80,11 @@ bool WriteSetting(const std::string& section, const std::string& key, const std:
         if (!profile::write(file, section, key, value, &reason))
             throw SystemError(kFileAccess, reason.empty() ? "the file cannot be written" : reason);
         return true;
+    } catch (const SystemError&) {
+        ShowSystemError(kModule, "WriteSetting", "", file);
+        return false;
     } catch (...) {
+        if (profile::inBatch(file)) throw;
         ShowSystemError(kModule, "WriteSetting", "", file);
         return false;
     }

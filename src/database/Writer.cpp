@@ -6,6 +6,8 @@
 #include "platform/Platform.h"
 #include "platform/ProfileFiles.h"
 
+#include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace pelix {
@@ -24,17 +26,29 @@ void writeVersionKeys(DatWriter& w)
     w.put("Version", "HasNalto", flag(s.HasNalto));
 }
 
-void reportWriteFailure()
+// The save replaces the file atomically: whatever failed, the file on disk
+// is as it was.
+void reportWriteFailure(const std::string& reason)
 {
-    ShowSystemError("Declarations", "FileWrite", "", "");
     const char* CRLF = "\r\n";
     std::string text = std::string("An error occurred while writing data to dat file:") + CRLF + CRLF +
-                       store().DatFilePath + CRLF + CRLF +
-                       "THE DATA IN THE dat FILE IS INCOMPLETE OR ERRONEOUS.  DO NOT USE IT!!!" + CRLF +
-                       "Please close the program, check your data, and the run the program again." + CRLF +
-                       "If the error continues, please notify Zelvane and make sure you give them the information "
-                       "above.";
+                       store().DatFilePath + CRLF + CRLF + "Reason: " + reason + CRLF + CRLF +
+                       "The dat file on disk is unchanged; your changes are still in memory and have not been "
+                       "saved." + CRLF + "Use File|Save As to store them in another file.";
     prompts().messageBox({"***** Pelix SYSTEM ERROR *****", text, Buttons::OK, Icon::Critical, 0});
+}
+
+std::string currentReason()
+{
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return "Out of memory";
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
 }
 
 } // namespace
@@ -48,9 +62,14 @@ bool FileWrite()
     // message macros, spent new codes); a failed save puts them back.
     const Declarations before = s;
     try {
-        // Every key goes into a copy of the file in memory; the file is
-        // replaced once at the end, so a failure leaves it as it was.
-        DatWriter w(profile::load(s.DatFilePath));
+        // Every key goes into the file as it is on disk now (a change that
+        // another program made since the load is kept, as any unknown key
+        // is); the file is replaced once at the end, so a failure leaves it
+        // as it was.
+        std::string reason;
+        std::optional<IniDocument> onDisk = profile::loadFromDisk(s.DatFilePath, &reason);
+        if (!onDisk) throw std::runtime_error(reason);
+        DatWriter w(std::move(*onDisk));
         writeVersionKeys(w);
         WriteTimerKeys(w);
         WriteSchedulerKeys(w);
@@ -65,13 +84,13 @@ bool FileWrite()
         WritePortSwitchKeys(w);
         WriteDVRKeys(w);
         WriteUnlockKeys(w);
-        std::string reason;
         if (!profile::save(s.DatFilePath, w.document(), &reason)) throw std::runtime_error(reason);
         s.DataSaved = true;
         written = true;
     } catch (...) {
+        const std::string reason = currentReason();
         s = before;
-        reportWriteFailure();
+        reportWriteFailure(reason);
     }
     prompts().hideNotice();
     return written;

@@ -1,11 +1,16 @@
 #include "platform/ProfileFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <map>
+#include <system_error>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -21,6 +26,7 @@ namespace {
 struct Stamp {
     bool exists = false;
     std::int64_t mtimeNs = 0;
+    std::int64_t ctimeNs = 0;  // moves with every write, also when the writer restores the file's time
     std::uintmax_t size = 0;
     dev_t dev = 0;
     ino_t ino = 0;
@@ -31,21 +37,56 @@ struct Stamp {
 // clock (a few milliseconds) or worse (2 s on FAT), so a file rewritten
 // within one tick with the same size keeps its stamp. An entry is trusted
 // on its stamp alone only when the file's time lies well before the moment
-// its bytes were last read; until then every use compares the bytes on disk.
+// its bytes were last read; until then the file is read again (at most once
+// a tenth of a second, and once per batch).
 struct Cached {
     IniDocument doc;
-    std::string bytes;
     Stamp stamp;
     std::int64_t verifiedNs = 0;  // real time taken before the bytes were read
+    bool dirty = false;           // changes of a batch that are not on disk yet
 };
 
 constexpr std::int64_t racyMarginNs = 2'000'000'000;
 constexpr std::int64_t recheckNs = 100'000'000;
+// A temporary file of ours that is older than this is a leftover of a save
+// that was interrupted, not the file of a save running right now.
+constexpr std::int64_t leftoverAgeNs = 60'000'000'000;
 
 std::map<std::string, Cached>& cache()
 {
     static std::map<std::string, Cached> c;
     return c;
+}
+
+struct BatchState {
+    int depth = 0;
+    bool checked = false;       // the file was checked in this batch
+    Cached* entry = nullptr;    // what the check found (null: no file)
+    std::exception_ptr failure; // a read that failed, thrown again at every access
+};
+
+std::map<std::string, BatchState>& batches()
+{
+    static std::map<std::string, BatchState> b;
+    return b;
+}
+
+BatchState* batchOf(const std::string& path)
+{
+    auto& b = batches();
+    if (b.empty()) return nullptr;
+    auto it = b.find(path);
+    return it == b.end() ? nullptr : &it->second;
+}
+
+// The kept copy of the file is gone: a batch checks the file again.
+void forget(const std::string& path)
+{
+    cache().erase(path);
+    if (BatchState* b = batchOf(path)) {
+        b->checked = false;
+        b->entry = nullptr;
+    }
 }
 
 std::int64_t realNowNs()
@@ -55,48 +96,96 @@ std::int64_t realNowNs()
     return std::int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
+std::int64_t mtimeNs(const struct stat& st)
+{
+    return std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
 Stamp stampOf(const std::string& path)
 {
     Stamp s;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
     s.exists = true;
-    s.mtimeNs = std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    s.mtimeNs = mtimeNs(st);
+    s.ctimeNs = std::int64_t(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
     s.size = static_cast<std::uintmax_t>(st.st_size);
     s.dev = st.st_dev;
     s.ino = st.st_ino;
     return s;
 }
 
-// Whether the file holds exactly these bytes; read in pieces, without
-// allocating.
-bool fileHolds(const std::string& path, const std::string& bytes)
+void setError(std::string* error, const std::string& text)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    static char buffer[64 * 1024];
-    size_t at = 0;
-    bool same = true;
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            same = n == 0 && at == bytes.size();
-            break;
-        }
-        if (static_cast<size_t>(n) > bytes.size() - at || std::memcmp(buffer, bytes.data() + at, size_t(n)) != 0) {
-            same = false;
-            break;
-        }
-        at += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    return same;
+    if (error) *error = text;
 }
 
-// The cached document of a file, parsed anew when the file changed; null
-// when the file does not exist or cannot be read.
-const IniDocument* current(const std::string& path)
+std::string reason(const std::string& what, const std::string& path, int err)
+{
+    return what + " " + path + ": " + std::strerror(err);
+}
+
+struct WholeFile {
+    std::optional<std::string> bytes;
+    bool opened = false;  // false: no such file, no permission, or not a regular file
+    int error = 0;
+};
+
+WholeFile readWhole(const std::string& path)
+{
+    WholeFile r;
+    // Non-blocking, so that opening a FIFO does not wait for a writer; only
+    // a regular file is read (a device would never end).
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        r.error = errno;
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        r.error = S_ISREG(st.st_mode) ? errno : EINVAL;
+        ::close(fd);
+        return r;
+    }
+    r.opened = true;
+    std::string bytes;
+    try {
+        // One block more than the file holds, so that the end shows without growing.
+        bytes.resize(static_cast<size_t>(st.st_size > 0 ? st.st_size : 0) + 4096);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            try {
+                bytes.resize(bytes.size() * 2);  // the file grew
+            } catch (...) {
+                ::close(fd);
+                throw;
+            }
+        }
+        ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            r.error = errno;
+            ::close(fd);
+            return r;
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    r.bytes = std::move(bytes);
+    return r;
+}
+
+// The file's document, read and parsed anew when the file changed; null
+// when the file does not exist or cannot be opened. A read that fails on
+// an open file throws.
+Cached* check(const std::string& path)
 {
     Stamp st = stampOf(path);
     auto& c = cache();
@@ -105,154 +194,259 @@ const IniDocument* current(const std::string& path)
         return nullptr;
     }
     auto it = c.find(path);
-    std::int64_t now = realNowNs();
+    const std::int64_t now = realNowNs();
     if (it != c.end() && it->second.stamp == st) {
-        if (st.mtimeNs + racyMarginNs < it->second.verifiedNs) return &it->second.doc;
-        // A burst of reads (a whole load) compares the bytes once, not per key.
-        if (now - it->second.verifiedNs < recheckNs) return &it->second.doc;
-        if (fileHolds(path, it->second.bytes)) {
-            it->second.verifiedNs = now;
-            return &it->second.doc;
-        }
+        const Cached& e = it->second;
+        if (std::max(st.mtimeNs, st.ctimeNs) + racyMarginNs < e.verifiedNs) return &it->second;
+        // A burst of single reads outside a batch reads the file once.
+        if (now - e.verifiedNs < recheckNs) return &it->second;
     }
-    auto bytes = readFileBytes(path);
-    if (!bytes) {
-        c.erase(path);
+    if (it != c.end()) c.erase(it);  // its memory is free before the new parse
+    WholeFile file = readWhole(path);
+    if (!file.bytes) {
+        if (file.opened) throw std::system_error(file.error, std::generic_category(), "cannot read " + path);
         return nullptr;
     }
-    Cached entry{IniDocument::parse(*bytes), std::move(*bytes), st, now};
-    return &(c[path] = std::move(entry)).doc;
-}
-
-void setError(std::string* error, const std::string& text)
-{
-    if (error) *error = text;
-}
-
-} // namespace
-
-std::optional<std::string> readFileBytes(const std::string& path)
-{
-    // Non-blocking, so that opening a FIFO does not wait for a writer; only
-    // a regular file is read (a device would never end).
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
+    Cached& entry = c[path];
+    try {
+        entry.doc = IniDocument::parseOwned(std::move(*file.bytes));
+    } catch (...) {
+        c.erase(path);
+        throw;
     }
-    std::string bytes;
-    // One byte more than the file holds, so that the end shows without growing.
-    bytes.resize(static_cast<size_t>(st.st_size > 0 ? st.st_size : 0) + 4096);
-    size_t got = 0;
-    for (;;) {
-        if (got == bytes.size()) bytes.resize(bytes.size() * 2);  // the file grew
-        ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        got += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(got);
-    return bytes;
+    entry.stamp = st;
+    entry.verifiedNs = now;
+    return &entry;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* error)
+// check() once per batch; a failure is kept and thrown again.
+Cached* current(const std::string& path)
+{
+    BatchState* b = batchOf(path);
+    if (!b) return check(path);
+    if (b->failure) std::rethrow_exception(b->failure);
+    if (b->checked) return b->entry;
+    try {
+        b->entry = check(path);
+    } catch (...) {
+        b->failure = std::current_exception();
+        throw;
+    }
+    b->checked = true;
+    return b->entry;
+}
+
+// Where a write of the path goes: the path itself or, through symbolic
+// links, the file that they name (which need not exist yet).
+std::optional<fs::path> writeTarget(const std::string& path, std::string* error)
 {
     fs::path target(path);
-    std::error_code ec;
-    // Replace the file a link points to, not the link.
-    if (fs::is_symlink(target, ec)) {
-        fs::path real = fs::weakly_canonical(target, ec);
-        if (!ec) target = real;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0) {
+            if (errno == ENOENT) return target;
+            setError(error, reason("cannot write", path, errno));
+            return std::nullopt;
+        }
+        if (!S_ISLNK(st.st_mode)) return target;
+        if (hops == 40) {
+            setError(error, reason("cannot write", path, ELOOP));
+            return std::nullopt;
+        }
+        std::error_code ec;
+        fs::path link = fs::read_symlink(target, ec);
+        if (ec) {
+            setError(error, "cannot write " + path + ": " + ec.message());
+            return std::nullopt;
+        }
+        target = link.is_absolute() ? link : target.parent_path() / link;
     }
+}
+
+bool isTemporaryName(const std::string& entry, const std::string& prefix)
+{
+    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) return false;
+    for (size_t i = prefix.size(); i < entry.size(); ++i) {
+        const char c = entry[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+// Removes the temporary files ".name.XXXXXX" of ours that an interrupted
+// save left in the folder.
+void removeLeftovers(const fs::path& dir, const std::string& name, std::int64_t startedNs)
+{
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    const std::string prefix = "." + name + ".";
+    const int dfd = ::dirfd(d);
+    while (dirent* e = ::readdir(d)) {
+        const std::string entry = e->d_name;
+        if (!isTemporaryName(entry, prefix)) continue;
+        struct stat st {};
+        if (::fstatat(dfd, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        if (mtimeNs(st) + leftoverAgeNs > startedNs) continue;
+        ::unlinkat(dfd, entry.c_str(), 0);
+    }
+    ::closedir(d);
+}
+
+bool replaceFile(const std::string& path, const std::string& bytes, std::string* error)
+{
+    const std::int64_t started = realNowNs();
+    std::optional<fs::path> resolved = writeTarget(path, error);
+    if (!resolved) return false;
+    const fs::path& target = *resolved;
     // A file that may not be written stays as it is, as an in-place write
     // would leave it: the rename below needs only the folder's permission.
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) {
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists) {
         if (!S_ISREG(existing.st_mode)) {
             setError(error, "cannot replace " + path + ": not a regular file");
             return false;
         }
-        if (::access(target.c_str(), W_OK) != 0) {
-            setError(error, std::string("cannot write ") + path + ": " + std::strerror(errno));
+        // A file without any write permission is read-only, also for the
+        // administrator.
+        if (::access(target.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0) {
+            setError(error, reason("cannot write", path, (existing.st_mode & 0222) == 0 ? EACCES : errno));
             return false;
         }
     }
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
-    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    const std::string fileName = target.filename().string();
+    std::string tmpl = (dir / ("." + fileName + ".XXXXXX")).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
     if (fd < 0) {
-        setError(error, std::string("cannot create a file in ") + dir.string() + ": " + std::strerror(errno));
+        setError(error, reason("cannot create a file in", dir.string(), errno));
         return false;
     }
+    auto fail = [&](const std::string& what, int err) {
+        ::close(fd);
+        ::unlink(name.data());
+        setError(error, reason(what, path, err));
+        return false;
+    };
+    // Keep the permissions of the file being replaced; a new file gets the
+    // usual ones rather than mkstemp's private 0600.
+    if (::fchmod(fd, exists ? (existing.st_mode & 07777) : 0644) != 0) return fail("cannot write", errno);
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            ::unlink(name.data());
-            setError(error, std::string("cannot write ") + path + ": " + std::strerror(err));
-            return false;
+            return fail("cannot write", errno);
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (::fsync(fd) != 0) return fail("cannot write", errno);
+    if (::close(fd) != 0) {
         int err = errno;
         ::unlink(name.data());
-        setError(error, std::string("cannot write ") + path + ": " + std::strerror(err));
+        setError(error, reason("cannot write", path, err));
         return false;
     }
-    // Keep the permissions of the file being replaced; a new file gets the
-    // usual ones rather than mkstemp's private 0600.
-    auto perms = fs::exists(target, ec) ? fs::status(target, ec).permissions()
-                                        : (fs::perms::owner_read | fs::perms::owner_write |
-                                           fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(name.data(), perms, ec);
     if (std::rename(name.data(), target.c_str()) != 0) {
         int err = errno;
         ::unlink(name.data());
-        setError(error, std::string("cannot replace ") + path + ": " + std::strerror(err));
+        setError(error, reason("cannot replace", path, err));
         return false;
     }
-    cache().erase(path);
+    removeLeftovers(dir, fileName, started);
     return true;
+}
+
+// Writes the kept document of a file; on failure the copy is dropped, so
+// that what is read next is what the disk holds.
+bool flush(const std::string& path, Cached& entry, std::string* error)
+{
+    const std::int64_t now = realNowNs();
+    if (!replaceFile(path, entry.doc.serialize(), error)) {
+        forget(path);
+        return false;
+    }
+    entry.stamp = stampOf(path);
+    entry.verifiedNs = now;
+    entry.dirty = false;
+    return true;
+}
+
+// Applies a change to the kept document: in a batch it waits for commit(),
+// otherwise the file is replaced at once.
+template <typename Change>
+bool change(const std::string& path, std::string* error, bool createFile, Change&& apply)
+{
+    Cached* entry = current(path);
+    if (!entry) {
+        if (!createFile) return true;
+        if (stampOf(path).exists) {
+            setError(error, "cannot read " + path);
+            return false;
+        }
+        entry = &cache()[path];  // a new file
+        if (BatchState* b = batchOf(path)) {
+            b->checked = true;
+            b->entry = entry;
+        }
+    }
+    if (!apply(entry->doc)) return true;
+    if (batchOf(path)) {
+        entry->dirty = true;
+        return true;
+    }
+    return flush(path, *entry, error);
+}
+
+} // namespace
+
+std::optional<std::string> readFileBytes(const std::string& path)
+{
+    return readWhole(path).bytes;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* error)
+{
+    const bool ok = replaceFile(path, bytes, error);
+    if (ok) forget(path);
+    return ok;
 }
 
 std::optional<std::string> read(const std::string& path, const std::string& section, const std::string& key)
 {
-    const IniDocument* doc = current(path);
-    if (!doc) return std::nullopt;
-    return doc->get(section, key);
+    const Cached* entry = current(path);
+    if (!entry) return std::nullopt;
+    return entry->doc.get(section, key);
 }
 
 IniDocument load(const std::string& path)
 {
-    const IniDocument* doc = current(path);
-    return doc ? *doc : IniDocument();
+    const Cached* entry = current(path);
+    return entry ? entry->doc : IniDocument();
+}
+
+std::optional<IniDocument> loadFromDisk(const std::string& path, std::string* error)
+{
+    WholeFile file = readWhole(path);
+    if (file.bytes) return IniDocument::parseOwned(std::move(*file.bytes));
+    // What a dangling link names is created by the save.
+    if (!file.opened && file.error == ENOENT) return IniDocument();
+    setError(error, reason("cannot read", path, file.error));
+    return std::nullopt;
 }
 
 bool save(const std::string& path, const IniDocument& doc, std::string* error)
 {
-    std::int64_t now = realNowNs();
-    std::string bytes = doc.serialize();
-    if (!writeFileAtomically(path, bytes, error)) return false;
-    // Keep the document we just wrote as the parsed form of the file.
-    Stamp st = stampOf(path);
-    if (st.exists) cache()[path] = Cached{doc, std::move(bytes), st, now};
-    return true;
+    // The next read parses what was written, without the changes' overlay.
+    const bool ok = replaceFile(path, doc.serialize(), error);
+    forget(path);
+    return ok;
 }
 
 bool write(const std::string& path, const std::string& section, const std::string& key,
@@ -262,31 +456,53 @@ bool write(const std::string& path, const std::string& section, const std::strin
         setError(error, "a value holding a line break cannot be written");
         return false;
     }
-    const IniDocument* existing = current(path);
-    if (!existing && stampOf(path).exists) {
-        setError(error, "cannot read " + path);
-        return false;
-    }
-    IniDocument doc = existing ? *existing : IniDocument();
-    if (!doc.set(section, key, value)) {
+    bool named = true;
+    bool ok = change(path, error, true, [&](IniDocument& doc) { return named = doc.set(section, key, value); });
+    if (!named) {
         setError(error, "the section or key name cannot be written");
         return false;
     }
-    return save(path, doc, error);
+    return ok;
 }
 
 bool remove(const std::string& path, const std::string& section, const std::string& key, std::string* error)
 {
-    const IniDocument* existing = current(path);
-    if (!existing) return true;
-    IniDocument doc = *existing;
-    if (!doc.remove(section, key)) return true;
-    return save(path, doc, error);
+    return change(path, error, false, [&](IniDocument& doc) { return doc.remove(section, key); });
+}
+
+Batch::Batch(std::string path) : path_(std::move(path))
+{
+    ++batches()[path_].depth;
+}
+
+Batch::~Batch()
+{
+    auto& b = batches();
+    auto it = b.find(path_);
+    if (it == b.end() || --it->second.depth > 0) return;
+    if (it->second.entry && it->second.entry->dirty) cache().erase(path_);
+    b.erase(it);
+}
+
+bool Batch::commit(std::string* error)
+{
+    BatchState* b = batchOf(path_);
+    if (!b || !b->entry || !b->entry->dirty) return true;
+    return flush(path_, *b->entry, error);
+}
+
+bool inBatch(const std::string& path)
+{
+    return batchOf(path) != nullptr;
 }
 
 void clearCache()
 {
     cache().clear();
+    for (auto& [path, b] : batches()) {
+        b.checked = false;
+        b.entry = nullptr;
+    }
 }
 
 } // namespace pelix::profile

@@ -13,7 +13,8 @@
 namespace pelix::profile {
 
 // The key's value; nullopt when the file, the section or the key is missing.
-// Never creates a file.
+// Never creates a file. A file that cannot be opened reads as missing; a
+// read that fails once the file is open (an I/O error, no memory) throws.
 std::optional<std::string> read(const std::string& path, const std::string& section,
                                 const std::string& key);
 
@@ -28,11 +29,44 @@ bool remove(const std::string& path, const std::string& section, const std::stri
 // The whole file, for writers that change many keys and write once. A
 // missing or unreadable file gives an empty document.
 IniDocument load(const std::string& path);
+// The file as it is on disk now, parsed afresh (never the kept copy), for a
+// writer that must not overwrite a change made by another program. A
+// missing file gives an empty document; nullopt (with the reason) when the
+// file exists but cannot be read.
+std::optional<IniDocument> loadFromDisk(const std::string& path, std::string* error = nullptr);
 bool save(const std::string& path, const IniDocument& doc, std::string* error = nullptr);
 
 // Low-level helpers used by the above and by whole-file writers.
 std::optional<std::string> readFileBytes(const std::string& path);
+// Writes through a symbolic link to the file it names (creating that file
+// when the link dangles); a loop of links fails and touches nothing. A
+// temporary file that an interrupted save left beside the file is removed.
 bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+// A batch of reads and writes of one file, such as a whole load:
+//  - the file is checked for a change on disk once, at the first access of
+//    the batch, not at every key;
+//  - a read that fails is not tried again: every later access of the batch
+//    throws the same error (inBatch() tells the callers that the owner of
+//    the batch deals with it);
+//  - writes and removals change the kept document only; commit() writes
+//    them in one atomic replacement. Changes not committed when the batch
+//    ends are forgotten.
+class Batch {
+public:
+    explicit Batch(std::string path);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    // True when there was nothing to write or the file was replaced; on
+    // failure the file stays as it was and the kept copy is dropped.
+    bool commit(std::string* error = nullptr);
+
+private:
+    std::string path_;
+};
+bool inBatch(const std::string& path);
 
 // Forget every cached file (tests use it between cases).
 void clearCache();

@@ -272,8 +272,10 @@ TEST(AutopatchSection, HostileValuesNeverThrowAndGetTheirAnswer)
         {"VoiceResponse", plain("1", "NONE")},
     };
     std::vector<SweepRow> rows;
-    for (const auto& [key, expected] : answers)
-        rows.push_back({sectionOf(key), key, [key] { return slotOf(key); }, expected});
+    for (const auto& answer : answers) {
+        const std::string key = answer.first;
+        rows.push_back({sectionOf(key), key, [key] { return slotOf(key); }, answer.second});
+    }
     runHostileSweep(rows, [](const std::vector<KeyValue>& keys) {
         std::map<std::string, std::string> values;
         for (const KeyValue& kv : keys) values[kv.key] = kv.value;

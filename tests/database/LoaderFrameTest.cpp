@@ -337,7 +337,7 @@ TEST(Writer, KeepsUnknownKeysAndDVRWriteAndOptionlessRanges)
     EXPECT_EQ(profile::read(f.path, "DTMF", "DTMF(20)"), "NONE STORED");
 }
 
-TEST(Writer, AFailedSaveLeavesTheOldFileAndReports)
+TEST(Writer, AFailedSaveLeavesTheOldFileAndReportsOnce)
 {
     DatFixture f;
     f.load(versionSection());
@@ -345,12 +345,12 @@ TEST(Writer, AFailedSaveLeavesTheOldFileAndReports)
     store().DataSaved = false;
     store().NewLock = "123";            // a pending new code survives a failed save
     store().DTMFDur = "12\r\n[Evil]";  // a value that cannot be written
-    f.tp.prompts.expect("***** Pelix SYSTEM ERROR *****").containing("Location = Declarations: FileWrite");
     f.tp.prompts.expect("***** Pelix SYSTEM ERROR *****")
         .withText("An error occurred while writing data to dat file:\r\n\r\n" + f.path +
-                  "\r\n\r\nTHE DATA IN THE dat FILE IS INCOMPLETE OR ERRONEOUS.  DO NOT USE IT!!!\r\n"
-                  "Please close the program, check your data, and the run the program again.\r\nIf the error "
-                  "continues, please notify Zelvane and make sure you give them the information above.");
+                  "\r\n\r\nReason: the value of DTMF/DTMFDur cannot be written to a file\r\n\r\n"
+                  "The dat file on disk is unchanged; your changes are still in memory and have not been saved.\r\n"
+                  "Use File|Save As to store them in another file.")
+        .withIcon(Icon::Critical);
     FileWrite();
     f.tp.prompts.verify();
     EXPECT_EQ(readFile(f.path), before);
@@ -358,11 +358,10 @@ TEST(Writer, AFailedSaveLeavesTheOldFileAndReports)
     EXPECT_EQ(store().NewLock, "123");
     EXPECT_FALSE(f.tp.prompts.noticeVisible());
 
-    // A folder that does not exist: nothing is written, the boxes come.
+    // A folder that does not exist: nothing is written, the box gives the system's reason.
     store().DTMFDur = "12";
     store().DatFilePath = f.tp.desktop.folder.file("missing/test.dat");
-    f.tp.prompts.expect("***** Pelix SYSTEM ERROR *****");
-    f.tp.prompts.expect("***** Pelix SYSTEM ERROR *****");
+    f.tp.prompts.expect("***** Pelix SYSTEM ERROR *****").containing("No such file or directory");
     FileWrite();
     f.tp.prompts.verify();
     EXPECT_FALSE(store().DataSaved);

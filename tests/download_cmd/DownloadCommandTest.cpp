@@ -339,8 +339,7 @@ TEST_F(DownloadCommandTest, FailedWriteKeepsTheConfigurationForSaveAs)
     expectConfirm();
     expectRTCQuestion(false);
     expectNaltoQuestion(false);
-    tp.prompts.expect("***** Pelix SYSTEM ERROR *****");
-    tp.prompts.expect("***** Pelix SYSTEM ERROR *****").containing("THE DATA IN THE dat FILE IS INCOMPLETE");
+    tp.prompts.expect("***** Pelix SYSTEM ERROR *****").containing("The dat file on disk is unchanged");
     download();
     tp.prompts.verify();
     tp.clock.onPump = nullptr;

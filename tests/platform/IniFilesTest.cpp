@@ -20,8 +20,10 @@
 
 namespace fs = std::filesystem;
 using namespace pelix;
+using pelix::test::FolderEvents;
 using pelix::test::TempDir;
 using pelix::test::readFile;
+using pelix::test::rewriteKeepingTime;
 
 namespace {
 
@@ -247,21 +249,67 @@ TEST(IniCache, FileChangedOnDiskIsReadAnew)
     EXPECT_EQ(profile::read(path, "S", "k"), std::nullopt);
 }
 
-TEST(IniCache, OldFileWithUnchangedStampStaysCached)
+TEST(IniBatch, TheFileIsCheckedOncePerBatchAndAfreshByTheNext)
 {
     TempDir dir;
     profile::clearCache();
     std::string path = dir.write("c.ini", "[S]\r\nk=1\r\n");
-    auto old = fs::last_write_time(path) - std::chrono::hours(1);
-    fs::last_write_time(path, old);
-    EXPECT_EQ(profile::read(path, "S", "k"), "1");
-    // A change behind the cache's back that keeps size and time is not seen
-    // for a file last changed long ago: proof that the parse is reused.
-    dir.write("c.ini", "[S]\r\nk=2\r\n");
-    fs::last_write_time(path, old);
-    EXPECT_EQ(profile::read(path, "S", "k"), "1");
-    profile::clearCache();
+    fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(1));
+    FolderEvents events(dir.path());
+    {
+        profile::Batch batch(path);
+        EXPECT_EQ(profile::read(path, "S", "k"), "1");
+        rewriteKeepingTime(path, "[S]\r\nk=2\r\n");
+        EXPECT_EQ(profile::read(path, "S", "k"), "1") << "one check per batch";
+        EXPECT_EQ(profile::read(path, "S", "j"), std::nullopt);
+    }
+    EXPECT_EQ(events.opened("c.ini"), 2) << "one read by the batch, one by the rewrite";
+    // Same size, same time, same file: the change time still tells.
     EXPECT_EQ(profile::read(path, "S", "k"), "2");
+}
+
+TEST(IniBatch, ChangesReachTheDiskInOneReplacementAtCommit)
+{
+    TempDir dir;
+    profile::clearCache();
+    std::string path = dir.write("b.ini", "[ID]\r\nVoiceID1(1)=A B\r\nCWID1(1)=C\r\n");
+    FolderEvents events(dir.path());
+    profile::Batch batch(path);
+    ASSERT_TRUE(profile::write(path, "ID", "InitialID1(1)", "A B"));
+    ASSERT_TRUE(profile::remove(path, "ID", "VoiceID1(1)"));
+    ASSERT_TRUE(profile::write(path, "Version", "HasRTC", "1"));
+    EXPECT_EQ(readFile(path), "[ID]\r\nVoiceID1(1)=A B\r\nCWID1(1)=C\r\n") << "nothing written before commit";
+    EXPECT_EQ(profile::read(path, "ID", "InitialID1(1)"), "A B");
+    EXPECT_EQ(profile::read(path, "ID", "VoiceID1(1)"), std::nullopt);
+    ASSERT_TRUE(batch.commit());
+    ASSERT_TRUE(batch.commit()) << "nothing left to write";
+    EXPECT_EQ(readFile(path), "[ID]\r\nCWID1(1)=C\r\nInitialID1(1)=A B\r\n[Version]\r\nHasRTC=1\r\n");
+    EXPECT_EQ(events.replaced("b.ini"), 1);
+}
+
+TEST(IniBatch, AFailedCommitLeavesTheFileAndUncommittedChangesAreForgotten)
+{
+    TempDir dir;
+    profile::clearCache();
+    const std::string before = "[S]\r\nk=1\r\n";
+    std::string path = dir.write("r.ini", before);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+    {
+        profile::Batch batch(path);
+        ASSERT_TRUE(profile::write(path, "S", "k", "2"));
+        std::string error;
+        EXPECT_FALSE(batch.commit(&error));
+        EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+        EXPECT_EQ(readFile(path), before);
+        EXPECT_EQ(profile::read(path, "S", "k"), "1") << "after a failed commit the disk is read";
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    {
+        profile::Batch batch(path);
+        ASSERT_TRUE(profile::write(path, "S", "k", "3"));
+    }
+    EXPECT_EQ(profile::read(path, "S", "k"), "1");
+    EXPECT_EQ(readFile(path), before);
 }
 
 TEST(IniAtomicWrite, FailedWritesReportFalseAndLeaveNoTrace)
@@ -352,7 +400,7 @@ TEST(IniAtomicWrite, SpecialFilesAreNeitherReadNorReplaced)
     EXPECT_EQ(profile::readFileBytes("/dev/zero"), std::nullopt);
 }
 
-TEST(IniAtomicWrite, WriteThroughALinkKeepsTheLink)
+TEST(IniAtomicWrite, LinksStayLinks)
 {
     TempDir dir;
     profile::clearCache();
@@ -361,6 +409,47 @@ TEST(IniAtomicWrite, WriteThroughALinkKeepsTheLink)
     ASSERT_TRUE(profile::write(dir.file("link.ini"), "S", "k", "2"));
     EXPECT_TRUE(fs::is_symlink(dir.file("link.ini")));
     EXPECT_EQ(readFile(real), "[S]\r\nk=2\r\n");
+
+    // A dangling link (relative, through a second link): the file it names is made.
+    fs::create_directory(dir.file("sub"));
+    fs::create_symlink("sub/new.ini", dir.file("hop.ini"));
+    fs::create_symlink("hop.ini", dir.file("dangling.ini"));
+    ASSERT_TRUE(profile::write(dir.file("dangling.ini"), "S", "k", "v"));
+    EXPECT_TRUE(fs::is_symlink(dir.file("dangling.ini")));
+    EXPECT_TRUE(fs::is_symlink(dir.file("hop.ini")));
+    EXPECT_EQ(readFile(dir.file("sub/new.ini")), "[S]\r\nk=v\r\n");
+    EXPECT_EQ(profile::read(dir.file("dangling.ini"), "S", "k"), "v");
+
+    // A loop: refused, and nothing is touched.
+    fs::create_directory(dir.file("loop"));
+    fs::create_symlink("b.ini", dir.file("loop/a.ini"));
+    fs::create_symlink("a.ini", dir.file("loop/b.ini"));
+    std::string error;
+    EXPECT_FALSE(profile::write(dir.file("loop/a.ini"), "S", "k", "v", &error));
+    EXPECT_NE(error.find("symbolic links"), std::string::npos) << error;
+    EXPECT_EQ(fs::read_symlink(dir.file("loop/a.ini")), "b.ini");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("loop")), fs::directory_iterator()), 2);
+}
+
+TEST(IniAtomicWrite, TemporaryFilesLeftByAnInterruptedSaveAreRemoved)
+{
+    TempDir dir;
+    profile::clearCache();
+    std::string path = dir.write("t.ini", "[S]\r\nk=1\r\n");
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    auto leftover = [&](const std::string& name, bool old) {
+        dir.write(name, "partial");
+        if (old) fs::last_write_time(dir.file(name), hourAgo);
+    };
+    leftover(".t.ini.Ab12Cd", true);   // ours, from a save that was killed
+    leftover(".t.ini.Xy34Zw", false);  // ours, but as new as a save running now
+    leftover(".t.ini.Ab12C", true);    // not our pattern
+    leftover(".t.ini.Ab12C-", true);
+    leftover(".u.ini.Ab12Cd", true);   // another file's
+    ASSERT_TRUE(profile::write(path, "S", "k", "2"));
+    EXPECT_FALSE(fs::exists(dir.file(".t.ini.Ab12Cd")));
+    for (const char* kept : {".t.ini.Xy34Zw", ".t.ini.Ab12C", ".t.ini.Ab12C-", ".u.ini.Ab12Cd"})
+        EXPECT_TRUE(fs::exists(dir.file(kept))) << kept;
 }
 
 TEST(IniWholeFile, LoadChangeSaveWritesOnce)

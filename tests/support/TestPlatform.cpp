@@ -11,6 +11,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace pelix::test {
@@ -42,6 +45,58 @@ std::string TempDir::write(const std::string& name, const std::string& bytes) co
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) ADD_FAILURE() << "cannot write " << p;
     return p;
+}
+
+void rewriteKeepingTime(const std::string& path, const std::string& bytes)
+{
+    const auto time = fs::last_write_time(path);
+    std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out) << bytes;
+    fs::last_write_time(path, time);
+}
+
+FolderEvents::FolderEvents(const std::string& folder)
+{
+    fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // Close events are watched too, though not counted: the kernel merges
+    // an event with an identical one right before it, and a close between
+    // two opens keeps them apart.
+    if (fd_ < 0 || ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_CLOSE | IN_MOVED_TO) < 0)
+        throw std::runtime_error("cannot watch " + folder);
+}
+
+FolderEvents::~FolderEvents()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void FolderEvents::drain()
+{
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+        if (n <= 0) return;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (e->len > 0) {
+                const std::string name = e->name;
+                if (e->mask & IN_OPEN) ++opened_[name];
+                if (e->mask & IN_MOVED_TO) ++replaced_[name];
+            }
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+        }
+    }
+}
+
+int FolderEvents::opened(const std::string& name)
+{
+    drain();
+    return opened_[name];
+}
+
+int FolderEvents::replaced(const std::string& name)
+{
+    drain();
+    return replaced_[name];
 }
 
 std::string readFile(const std::string& path)

@@ -41,6 +41,30 @@ private:
 // The whole content of a file ("" when it cannot be read).
 std::string readFile(const std::string& path);
 
+// Rewrites a file in place (same inode) and puts its old time back, as a
+// program that keeps file times does.
+void rewriteKeepingTime(const std::string& path, const std::string& bytes);
+
+// What happens to the files of one folder, as the kernel reports it
+// (inotify): how often a file was opened and how often a file was renamed
+// into its name (an atomic replacement). Counts run from construction.
+class FolderEvents {
+public:
+    explicit FolderEvents(const std::string& folder);
+    ~FolderEvents();
+    FolderEvents(const FolderEvents&) = delete;
+    FolderEvents& operator=(const FolderEvents&) = delete;
+
+    int opened(const std::string& name);
+    int replaced(const std::string& name);
+
+private:
+    void drain();
+    int fd_ = -1;
+    std::map<std::string, int> opened_;
+    std::map<std::string, int> replaced_;
+};
+
 // Virtual time: sleep() advances the time at once, so a 10-second time-out
 // costs no real second. pump() calls onPump (if set) so that a test can
 // inject events (a reply arriving, a button pressed) in the middle of a

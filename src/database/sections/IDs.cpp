@@ -109,7 +109,9 @@ KeySpec specOf(const IDKey& k, int port)
 // test asks the file layer itself whether section ID has the key, so the
 // key is found whatever its letter case and the file's line ends, exactly
 // when the reader could read it. The current key is written before the
-// older one is removed: a failed write never loses the identifier.
+// older one is removed, both into the load's copy of the file, which
+// reaches the disk in one replacement after this step: a failed write
+// never loses the identifier.
 bool moveOlderKey(const char* olderName, const KeySpec& current, int port)
 {
     const std::string& path = store().DatFilePath;

@@ -477,7 +477,9 @@ void PelixMain::connectCommand(const std::string& name)
     for (const ToolRow& t : kToolRows)
         if (name == t.command && name.rfind("Toolbar1", 0) != 0)
             targets.push_back({action(indexed("Toolbar1", t.index)), true});
-    for (auto [a, toolbar] : targets) {
+    for (const auto& target : targets) {
+        QAction* a = target.first;
+        const bool toolbar = target.second;
         if (!a) continue;
         disconnect(a, &QAction::triggered, this, nullptr);
         std::string procedure = toolbar ? "Toolbar1_ButtonClick" : name + "_Click";
