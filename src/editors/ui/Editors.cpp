@@ -1,6 +1,7 @@
 #include "editors/ui/Editors.h"
 
 #include "editors/macro/ui/ClockAndCodeEditors.h"
+#include "editors/macro/ui/MacroEditors.h"
 #include "editors/port/ui/Timers.h"
 #include "shell/ui/ShellRegistry.h"
 
@@ -10,6 +11,7 @@ void registerEditors()
 {
     registerEditor(0, [](QWidget* parent) -> QWidget* { return new Timers(parent); });
     registerClockAndCodeEditors();
+    registerMacroEditors();
 }
 
 } // namespace pelix
