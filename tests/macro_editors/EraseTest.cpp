@@ -171,6 +171,11 @@ TEST_F(EraseTest, DtmfKeysUnlockEraseAndReceiverMacrosWhileKeyed)
     dtmfMode();
     store().TxTemp = 300;
     store().CurrentPortUnlock(3) = "3";
+    // The tones pump events: a second click on Erase while they play starts nothing.
+    tp.sound.onPlay = [this, tones = tp.sound.onPlay](const FakeSound::Play& p) {
+        if (tones) tones(p);
+        w->Erase_Click();
+    };
     expectQuestion();
     tp.prompts.expect("ERASE ALL MACROS", Answer::Yes).withButtons(Buttons::YesNo).withIcon(Icon::Question);
     expectErased();

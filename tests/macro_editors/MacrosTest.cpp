@@ -6,7 +6,11 @@
 #include "editors/macro/ui/Macros.h"
 #include "lookups/Init_Macros.h"
 #include "lookups/MacroText.h"
+#include "editors/macro/ui/MessageMacros.h"
+#include "editors/ui/Editors.h"
 #include "shell/Startup.h"
+#include "shell/ui/PelixMain.h"
+#include "shell/ui/ShellRegistry.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -314,6 +318,19 @@ TEST_F(MacrosTest, MacroOneNoticeAfterLoadApplyAndCancel)
     tp.prompts.expect("").withText(notice);
     click(box("MacroSet(1)"));
     tp.prompts.verify();
+}
+
+TEST_F(MacrosTest, TheShellOpensBothEditorsBehindTabs2And6)
+{
+    registerEditors();
+    {
+        PelixMain main;
+        store().FileLoaded = true;
+        EXPECT_NE(qobject_cast<Macros*>(main.editor(2, true)), nullptr);
+        EXPECT_NE(qobject_cast<MessageMacros*>(main.editor(6, true)), nullptr);
+    }
+    for (int tab = 0; tab < PelixMain::TabCount; ++tab) registerEditor(tab, {});
+    shellServices() = ShellServices{};
 }
 
 } // namespace

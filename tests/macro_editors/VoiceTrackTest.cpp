@@ -32,7 +32,12 @@ protected:
         // What the controller had received when the file started playing.
         // (The tone listener hears the same plays.)
         tp.sound.onPlay = [this, tones = tp.sound.onPlay](const FakeSound::Play& p) {
-            if (!p.path.empty()) atPlay = sim.receivedText();
+            if (!p.path.empty()) {
+                atPlay = sim.receivedText();
+                // The play pumps events: a second click must not start another recording.
+                ++secondStart;
+                w->SendToTarvok_Click();
+            }
             if (tones) tones(p);
         };
     }
@@ -53,6 +58,7 @@ protected:
 
     std::unique_ptr<MessageMacros> w;
     std::string atPlay;
+    int secondStart = 0;
 };
 
 TEST_F(VoiceTrackTest, SerialRecordsTrack12AroundThePlay)
@@ -67,6 +73,7 @@ TEST_F(VoiceTrackTest, SerialRecordsTrack12AroundThePlay)
     ASSERT_EQ(filePlays(), 1);
     EXPECT_EQ(tp.sound.plays.back().path, Wav);
     EXPECT_EQ(store().LastCommand, "1*700112");
+    EXPECT_EQ(secondStart, 1);
     EXPECT_FALSE(sim.isOpen());
     ASSERT_EQ(tp.prompts.notices().size(), 2u);
     EXPECT_EQ(tp.prompts.notices()[0].caption, "Upload In Progress");
