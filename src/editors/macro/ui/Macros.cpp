@@ -96,7 +96,7 @@ Macros::Macros(QWidget* parent)
 
     FunctionList = new QListWidget(this);
     FunctionList->setObjectName("FunctionList");
-    FunctionList->setMinimumWidth(280);
+    FunctionList->setMinimumWidth(260);
     guard().setCausesValidation(FunctionList, false);
     connect(FunctionList, &QListWidget::itemDoubleClicked, this, [this] { FunctionList_DblClick(); });
 
@@ -206,7 +206,7 @@ QWidget* Macros::buildMacroPage(int k, int first, int last)
         const int row = n - first;
         fg->addWidget(label(QString::number(n + kind.offset), functions), row, 0);
         QLineEdit* box = textBox(*kind.macros, n);
-        box->setMinimumWidth(300);
+        box->setMinimumWidth(220);
         box->setMouseTracking(true);
         box->installEventFilter(this);
         fg->addWidget(box, row, 1);
