@@ -121,11 +121,13 @@ TEST_F(MacrosTest, SlotLimitWarnsWhileTypingKeepsTheTextAndRefusesTheLeave)
     open();
     showTab(4);
     const std::string seven = functions(1, 255, 7);
+    std::string typed = seven;
+    typed.insert(typed.find(' '), "  ");  // leaving rewrites it with single blanks, warning once
     expectWarning("Macro 45", "Macro is using more than 6 slots");
-    type(box("ShortMacroSet(5)"), seven);
+    type(box("ShortMacroSet(5)"), typed);
     tp.prompts.verify();
     // Nothing is cut: the whole text is the working value until the box refuses it.
-    EXPECT_EQ(w->working(store().ShortMacro(5)), seven);
+    EXPECT_EQ(w->working(store().ShortMacro(5)), typed);
     expectWarning("Macro 45", "Macro is using more than 6 slots");
     leave();
     tp.prompts.verify();

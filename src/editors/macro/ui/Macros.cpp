@@ -351,7 +351,10 @@ int Macros::macroCheck(int k, int n)
 {
     const Kind& kind = kinds_[k];
     const Text& value = working(kind.macros->f.stored(n));
+    // The check gives its own warning: the rewrite does not warn as typing does.
+    displaying_ = true;
     writeText(kind.macros->box(n), value.empty() ? Text("NONE STORED") : NormalizeMacroString(value));
+    displaying_ = false;
     const Text& normal = working(kind.macros->f.stored(n));
     writeText(CharCounter, std::to_string(MacroByteCount(normal)));
     const std::string number = std::to_string(n + kind.offset);
