@@ -150,6 +150,19 @@ TEST_F(EraseTest, NothingOutLeavesTheConfigurationAsItWas)
         EXPECT_TRUE(sim.model.commands().empty());
         expectUnchanged();
     }
+    {
+        SCOPED_TRACE("the port goes away under step 2");
+        sim.model.reset();
+        sim.openFailures.clear();
+        sim.model.faultOn("1*400699A", Fault::portGone());
+        expectQuestion();
+        tp.prompts.expect("Tarvok Communications Error");
+        tp.prompts.expect("MACRO ERASE FAILURE");
+        erase();
+        tp.prompts.verify();
+        expectUnchanged();
+        EXPECT_FALSE(store().CommError);
+    }
 }
 
 TEST_F(EraseTest, SilenceAfterTheEraseStillClearsAndKeepsTheFlags)
@@ -200,6 +213,17 @@ TEST_F(EraseTest, DtmfNoSendsAndChangesNothing)
     tp.prompts.verify();
     EXPECT_TRUE(tones.keys().empty());
     EXPECT_EQ(sim.lineHistory(), "");
+    expectUnchanged();
+
+    // A transmitter that cannot be keyed: nothing is played into the air.
+    sim.openFailures[3] = "busy";
+    expectQuestion();
+    tp.prompts.expect("ERASE ALL MACROS", Answer::Yes);
+    tp.prompts.expect("Com Port for PTT Port Error");
+    tp.prompts.expect("MACROS NOT ERASED");
+    erase();
+    tp.prompts.verify();
+    EXPECT_TRUE(tones.keys().empty());
     expectUnchanged();
 }
 
