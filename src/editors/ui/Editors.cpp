@@ -4,6 +4,7 @@
 #include "editors/port/ui/Courtesy.h"
 #include "editors/port/ui/ID.h"
 #include "editors/port/ui/PortSwitches.h"
+#include "editors/macro/ui/MacroEditors.h"
 #include "editors/port/ui/Timers.h"
 #include "shell/ui/ShellRegistry.h"
 
@@ -16,6 +17,7 @@ void registerEditors()
     registerEditor(1, [](QWidget* parent) -> QWidget* { return new Courtesy(parent); });
     registerEditor(5, [](QWidget* parent) -> QWidget* { return new ID(parent); });
     registerEditor(10, [](QWidget* parent) -> QWidget* { return new PortSwitches(parent); });
+    registerMacroEditors();
 }
 
 } // namespace pelix
