@@ -1,5 +1,6 @@
 #include "editors/ui/Editors.h"
 
+#include "editors/macro/ui/AccessoryEditors.h"
 #include "editors/macro/ui/ClockAndCodeEditors.h"
 #include "editors/port/ui/Timers.h"
 #include "shell/ui/ShellRegistry.h"
@@ -10,6 +11,7 @@ void registerEditors()
 {
     registerEditor(0, [](QWidget* parent) -> QWidget* { return new Timers(parent); });
     registerClockAndCodeEditors();
+    registerAccessoryEditors();
 }
 
 } // namespace pelix

@@ -1,0 +1,13 @@
+#include "editors/macro/ui/AccessoryEditors.h"
+
+#include "editors/macro/ui/SpecialCodes.h"
+#include "shell/ui/ShellRegistry.h"
+
+namespace pelix {
+
+void registerAccessoryEditors()
+{
+    registerEditor(9, [](QWidget* parent) -> QWidget* { return new SpecialCodes(parent); });
+}
+
+} // namespace pelix
