@@ -1,5 +1,6 @@
 #include "editors/macro/ui/AccessoryEditors.h"
 
+#include "editors/macro/ui/Analog.h"
 #include "editors/macro/ui/SpecialCodes.h"
 #include "shell/ui/ShellRegistry.h"
 
@@ -7,6 +8,7 @@ namespace pelix {
 
 void registerAccessoryEditors()
 {
+    registerEditor(4, [](QWidget* parent) -> QWidget* { return new Analog(parent); });
     registerEditor(9, [](QWidget* parent) -> QWidget* { return new SpecialCodes(parent); });
 }
 
