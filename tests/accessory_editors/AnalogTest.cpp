@@ -2,10 +2,9 @@
 // calibration and reference checks, which flag a change sets, the re-check
 // after a page change, Cancel Changes over every channel and alarm.
 
-#include "../editors/EditorFixture.h"
+#include "AccessoryFixture.h"
 
 #include "editors/macro/ui/Analog.h"
-#include "shell/Startup.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,12 +16,11 @@ namespace pelix::test {
 
 namespace {
 
-class AnalogTest : public ::testing::Test {
+class AnalogTest : public AccessoryTest<Analog> {
 protected:
     void SetUp() override
     {
-        store() = Declarations{};
-        ProgramStartup();
+        AccessoryTest::SetUp();
         Declarations& s = store();
         for (int n = 1; n <= 8; ++n) {
             s.Meter(n) = "1";
@@ -38,24 +36,7 @@ protected:
         s.Vref = "500";
         s.DataSaved = true;
     }
-    void TearDown() override
-    {
-        w.reset();
-        store() = Declarations{};
-    }
-    void open()
-    {
-        w.reset();
-        w = std::make_unique<Analog>();
-        showActive(w.get());
-    }
-    template <class T = QLineEdit>
-    T* c(const QString& name) const { return child<T>(w.get(), name); }
     void showPage(int index) { clickTab(c<QTabWidget>("SSTab1"), index); }
-    void apply() { click(c<QPushButton>("Apply")); }
-
-    TestPlatform tp;
-    std::unique_ptr<Analog> w;
 };
 
 TEST_F(AnalogTest, LoadsChannelOneAndAlarmOne)

@@ -3,10 +3,9 @@
 // subset, normalised options, the autopatch board missing, the DataSaved
 // rule and the toll list's add and delete.
 
-#include "../editors/EditorFixture.h"
+#include "AccessoryFixture.h"
 
 #include "editors/macro/ui/SpecialCodes.h"
-#include "shell/Startup.h"
 #include "shell/ui/ShellRegistry.h"
 
 #include <QCheckBox>
@@ -22,12 +21,11 @@ namespace pelix::test {
 
 namespace {
 
-class SpecialCodesTest : public ::testing::Test {
+class SpecialCodesTest : public AccessoryTest<SpecialCodes> {
 protected:
     void SetUp() override
     {
-        store() = Declarations{};
-        ProgramStartup();
+        AccessoryTest::SetUp();
         Declarations& s = store();
         s.HasNalto = true;
         for (int i = 1; i <= 3; ++i) {
@@ -61,19 +59,9 @@ protected:
     }
     void TearDown() override
     {
-        w.reset();
         shellServices().showUnlockWindow = nullptr;
-        store() = Declarations{};
+        AccessoryTest::TearDown();
     }
-    void open()
-    {
-        w.reset();
-        w = std::make_unique<SpecialCodes>();
-        showActive(w.get());
-    }
-    template <class T = QLineEdit>
-    T* c(const QString& name) const { return child<T>(w.get(), name); }
-    void apply() { click(c<QPushButton>("Apply")); }
     QStringList tollLines() const
     {
         QStringList lines;
@@ -81,9 +69,6 @@ protected:
         for (int r = 0; r < list->count(); ++r) lines << list->item(r)->text();
         return lines;
     }
-
-    TestPlatform tp;
-    std::unique_ptr<SpecialCodes> w;
 };
 
 TEST_F(SpecialCodesTest, LoadsUnmarkedWithNoneForEmptyCodes)

@@ -1,6 +1,7 @@
 #include "editors/macro/ui/Analog.h"
 
 #include "database/Validators.h"
+#include "editors/macro/ui/AccessoryControls.h"
 #include "lookups/Init_Analog.h"
 #include "lookups/NumberLists.h"
 #include "lookups/ui/ListFillQt.h"
@@ -39,14 +40,6 @@ constexpr Calibration kCalibration[] = {
     {&D::MeterHigh, "MeterHighSetting", "Meter High Value", "Meter High"},
 };
 
-// A combo with an edit field: only choosing an item counts.
-QComboBox* chooseOnly(QComboBox* combo)
-{
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
 } // namespace
 
 Analog::Analog(QWidget* parent)
@@ -60,10 +53,7 @@ Analog::Analog(QWidget* parent)
     D& s = store();
     skipFailingSteps = false;
     setWindowTitle("Analog Channels Configuration");
-    QPalette p = palette();
-    p.setColor(QPalette::Window, vbColour(0xFFFF80));
-    setPalette(p);
-    setAutoFillBackground(true);
+    paintWindow(this, 0xFFFF80);
 
     // ---- Items, in Apply's order -------------------------------------------
     for (int n = 1; n <= Channels; ++n) {

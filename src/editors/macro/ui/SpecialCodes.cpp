@@ -627,7 +627,8 @@ void SpecialCodes::Apply_Click()
         cboMacroSubsetStart->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The re-check passes again; the pattern stores the items.
+    // The checks have run; the pattern stores the items and redisplays.
+    EditState() = -1;
     EditorWindow::DoApply();
 }
 
