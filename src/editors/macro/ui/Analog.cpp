@@ -147,7 +147,10 @@ QWidget* Analog::buildChannelPage(int n)
 QWidget* Analog::buildReferencePage()
 {
     auto* page = new QWidget(this);
-    auto* v = new QVBoxLayout(page);
+    auto* outer = new QHBoxLayout(page);
+    auto* v = new QVBoxLayout;
+    outer->addLayout(v);
+    outer->addStretch(1);
     auto* reference = new QGroupBox("Reference Voltage", page);
     (new QHBoxLayout(reference))->addWidget(textBox(*VrefSetting, 1));
     v->addWidget(reference);
