@@ -266,6 +266,19 @@ TEST_F(SpecialCodesTest, WithoutTheAutopatchBoard)
     EXPECT_EQ(s.AnswerCode, "123");
     EXPECT_FALSE(s.APHangUpPrefixChanged);
     EXPECT_EQ(c("AnswerCodeSet")->text(), "123");
+
+    // Cancel Changes shows them again too.
+    open();
+    type(c("DTMFTestPrefixSet"), "C2");
+    tp.prompts.expect("SPECIAL CODES/AUTOPATCH CANCEL CHANGES", Answer::Yes)
+        .withText("This will cancel all Special Codes/Autopatch changes made since your last Special "
+                  "Codes/Autopatch 'Apply' or Special Codes/Autopatch 'Cancel Changes'\r\n\r\nYes to proceed, No "
+                  "to return to editing without cancelling");
+    click(c<QPushButton>("CancelChanges"));
+    tp.prompts.verify();
+    EXPECT_EQ(c("DTMFTestPrefixSet")->text(), "C1");
+    EXPECT_EQ(c("RingNumberSet")->text(), "3");
+    EXPECT_EQ(s.SpecialCodesEditState, -1);
 }
 
 TEST_F(SpecialCodesTest, KeptFlagsClearDataSavedAndUnlockChangesNothing)
