@@ -1,5 +1,6 @@
 #include "editors/ui/Editors.h"
 
+#include "editors/macro/ui/AccessoryEditors.h"
 #include "editors/macro/ui/ClockAndCodeEditors.h"
 #include "editors/port/ui/Courtesy.h"
 #include "editors/port/ui/ID.h"
@@ -18,6 +19,7 @@ void registerEditors()
     registerEditor(5, [](QWidget* parent) -> QWidget* { return new ID(parent); });
     registerEditor(10, [](QWidget* parent) -> QWidget* { return new PortSwitches(parent); });
     registerMacroEditors();
+    registerAccessoryEditors();
 }
 
 } // namespace pelix

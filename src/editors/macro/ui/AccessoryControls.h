@@ -1,0 +1,29 @@
+#pragma once
+// Small control set-ups shared by the accessory editors.
+
+#include "editors/ui/EditorWindow.h"
+
+#include <QComboBox>
+#include <QPalette>
+
+namespace pelix {
+
+// A combo with an edit field where only choosing an item counts: typed
+// text is never inserted as an item nor taken as a value.
+inline QComboBox* chooseOnly(QComboBox* combo)
+{
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+// The window's own background colour (&HBBGGRR).
+inline void paintWindow(QWidget* w, std::uint32_t bgr)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, vbColour(bgr));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace pelix
