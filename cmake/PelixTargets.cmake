@@ -44,5 +44,8 @@ function(pelix_tests name dir)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${P_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE PELIX_FIXTURES="${dir}/fixtures")
+  # Test code is compiled without optimisation: it runs in moments on
+  # virtual time, and the code under test keeps its own flags.
+  target_compile_options(${name} PRIVATE -O0)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds everything (programs, tests, benchmarks) into build/.
+# Configures and builds the programs and their tests into build/ (the
+# benchmarks too when PELIX_BUILD_BENCH=ON is given, see bench/README.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel "$(nproc)"

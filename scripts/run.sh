@@ -10,7 +10,7 @@ fi
 scripts/install-deps.sh
 # Configured once; later runs only build what changed.
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
 cmake --build build --parallel "$(nproc)" --target pelix8_00
 exec build/app/pelix8_00 "$@"
