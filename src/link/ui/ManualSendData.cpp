@@ -46,6 +46,7 @@ ManualSendData::ManualSendData(QWidget* parent) : QDialog(parent)
     buttons->addWidget(send_);
     buttons->addWidget(close_);
     layout->addLayout(buttons);
+    keepTitleReadable(*this);
 
     connect(text_, &QLineEdit::textChanged, this, [this] { ManualSendData_Change(); });
     connect(send_, &QPushButton::clicked, this, [this] { SendManualData(); });
