@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -290,6 +291,10 @@ TEST_F(ShellTest, AboutShowsTitleAndVersion)
     EXPECT_EQ(about->windowTitle(), "About Pelix Programmer");
     EXPECT_EQ(about->findChild<QLabel*>("lblVersion")->text(), "Version 8.0.0");
     EXPECT_EQ(about->findChild<QLabel*>("lblTitle")->text(), "Pelix Tarvok Programmer");
+    // Wide enough for the whole title beside the frame's icon and buttons.
+    QFont bold = about->font();
+    bold.setBold(true);
+    EXPECT_GE(about->width(), QFontMetrics(bold).horizontalAdvance(about->windowTitle()) + 100);
     about->close();
 }
 

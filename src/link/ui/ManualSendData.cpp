@@ -6,6 +6,7 @@
 #include "link/ui/WindowGeometry.h"
 #include "lookups/Init_DTMF.h"
 #include "platform/Platform.h"
+#include "platform/QtWindows.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

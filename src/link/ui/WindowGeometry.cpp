@@ -4,7 +4,6 @@
 #include "lookups/LookupTable.h"
 #include "shell/ShellSettings.h"
 
-#include <QFontMetrics>
 #include <QWidget>
 
 #include <cmath>
@@ -26,18 +25,7 @@ std::optional<int> storedPixels(const std::string& section, const char* key, con
     return static_cast<int>(px);
 }
 
-// The frame's icon and its three buttons, with some air.
-constexpr int TitleBarExtras = 120;
-
 } // namespace
-
-void keepTitleReadable(QWidget& window)
-{
-    QFont bold = window.font();
-    bold.setBold(true);
-    const int need = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + TitleBarExtras;
-    if (window.minimumWidth() < need) window.setMinimumWidth(need);
-}
 
 void applyWindowGeometry(QWidget& window, const std::string& section)
 {

@@ -11,10 +11,6 @@ namespace pelix {
 
 // Applies each stored key that reads as a number; the others are skipped.
 void applyWindowGeometry(QWidget& window, const std::string& section);
-// Makes the window no narrower than its whole title needs in the title bar
-// (bold, beside the frame's icon and buttons), so that a small window does
-// not show its name cut in the middle.
-void keepTitleReadable(QWidget& window);
 // Writes the five keys (one error box at most when pelix.ini cannot be written).
 void writeWindowGeometry(const QWidget& window, const std::string& section);
 
