@@ -9,6 +9,7 @@
 //     10 ms or 50 ms steps of a poll);
 //   - one 10 ms poll per awaited command.
 
+#include "PtyBench.h"
 #include "database/Loader.h"
 #include "database/Store.h"
 #include "link/SerialLink.h"
@@ -109,25 +110,16 @@ QApplication& application()
 void CompleteUploadFromTheCommandOverPty(benchmark::State& state)
 {
     application();
-    test::PtyController pty(/*paced=*/true);
-    if (pty.device().empty()) {
-        state.SkipWithError("no pseudo-terminal");
-        return;
-    }
-    test::FakeDesktop desktop;
-    desktop.folder.write("pelix.ini", "[Ports]\r\nCOM1=" + pty.device() + "\r\n");
-    const std::string dat = desktop.folder.write("full.dat", test::readFile(PELIX_FULL_DAT));
     test::ScriptedPrompts prompts;
     prompts.setLenient(true, Answer::Yes);  // Send Complete Configuration: Yes
     TimerState ticks;
     CountingClock clock(ticks);
     CountingSerial serial;
-    Platform saved = platform();
-    platform().desktop = &desktop;
-    platform().prompts = &prompts;
-    platform().clock = &clock;
-    platform().serial = &serial;
+    bench::PtyRig rig(clock, serial, &prompts);
+    if (!rig.ready(state)) return;
     platform().ticks = &ticks;
+    test::PtyController& pty = rig.pty;
+    const std::string dat = rig.desktop.folder.write("full.dat", test::readFile(PELIX_FULL_DAT));
 
     store() = Declarations{};
     store().ProgramVersion = "8.00";
@@ -136,7 +128,6 @@ void CompleteUploadFromTheCommandOverPty(benchmark::State& state)
     FileLoad();
     store().ComPort = 1;
     store().SerialDelay = 0;
-    pty.withModel([](test::ControllerModel& m) { m.latencyMs = 0; });
 
     for (auto _ : state) {
         pty.withModel([](test::ControllerModel& m) { m.reset(); });
@@ -178,9 +169,6 @@ void CompleteUploadFromTheCommandOverPty(benchmark::State& state)
         state.counters["budget_ms"] = budgetMs;
         state.counters["ratio"] = wallMs / budgetMs;
     }
-    closeSerialPort();
-    platform() = saved;
-    store() = Declarations{};
 }
 BENCHMARK(CompleteUploadFromTheCommandOverPty)->Iterations(1)->Unit(benchmark::kMillisecond);
 

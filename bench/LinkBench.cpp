@@ -4,6 +4,7 @@
 // per command take (ratio, budget 1.05). And building one DTMF key image,
 // against the 100 ms it plays (ratio, budget 0.01).
 
+#include "PtyBench.h"
 #include "database/Store.h"
 #include "link/SerialLink.h"
 #include "link/Tones.h"
@@ -27,23 +28,12 @@ void AcknowledgedCommandsOverPty(benchmark::State& state)
 {
     constexpr int Commands = 1000;
     const std::string command = "1*2060123456";  // 12 characters
-    test::PtyController pty(/*paced=*/true);
-    if (pty.device().empty()) {
-        state.SkipWithError("no pseudo-terminal");
-        return;
-    }
-    // pelix.ini in a folder of its own maps COM1 to the pty.
-    test::FakeDesktop desktop;
-    desktop.folder.write("pelix.ini", "[Ports]\r\nCOM1=" + pty.device() + "\r\n");
     QtClock clock;
     QtSerial serial;
-    Platform saved = platform();
-    platform().desktop = &desktop;
-    platform().clock = &clock;
-    platform().serial = &serial;
+    bench::PtyRig rig(clock, serial);
+    if (!rig.ready(state)) return;
     store().ComPort = 1;
     store().SerialDelay = 1;
-    pty.withModel([](test::ControllerModel& m) { m.latencyMs = 0; });
 
     OpenSerialPort();
     for (auto _ : state) {
@@ -62,9 +52,6 @@ void AcknowledgedCommandsOverPty(benchmark::State& state)
         state.counters["ratio"] = wallMs / budgetMs;
         state.counters["failures"] = failures;
     }
-    closeSerialPort();
-    platform() = saved;
-    store() = Declarations{};
 }
 BENCHMARK(AcknowledgedCommandsOverPty)->Iterations(1)->Unit(benchmark::kMillisecond);
 

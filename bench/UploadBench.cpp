@@ -4,6 +4,7 @@
 // waits and one 10 ms reply poll per command take at the least (ratio,
 // budget 1.05).
 
+#include "PtyBench.h"
 #include "database/Loader.h"
 #include "database/Store.h"
 #include "link/SerialLink.h"
@@ -51,23 +52,14 @@ double uploadWaitsMs(const std::vector<std::string>& commands)
 
 void CompleteUploadS1ToS28OverPty(benchmark::State& state)
 {
-    test::PtyController pty(/*paced=*/true);
-    if (pty.device().empty()) {
-        state.SkipWithError("no pseudo-terminal");
-        return;
-    }
-    test::FakeDesktop desktop;
-    desktop.folder.write("pelix.ini", "[Ports]\r\nCOM1=" + pty.device() + "\r\n");
-    const std::string dat = desktop.folder.write("full.dat", test::readFile(PELIX_FULL_DAT));
     test::ScriptedPrompts prompts;
     prompts.setLenient(true);
     QtClock clock;
     QtSerial serial;
-    Platform saved = platform();
-    platform().desktop = &desktop;
-    platform().prompts = &prompts;
-    platform().clock = &clock;
-    platform().serial = &serial;
+    bench::PtyRig rig(clock, serial, &prompts);
+    if (!rig.ready(state)) return;
+    test::PtyController& pty = rig.pty;
+    const std::string dat = rig.desktop.folder.write("full.dat", test::readFile(PELIX_FULL_DAT));
 
     store() = Declarations{};
     store().DatFilePath = dat;
@@ -75,7 +67,6 @@ void CompleteUploadS1ToS28OverPty(benchmark::State& state)
     store().ComPort = 1;
     store().SerialDelay = 0;
     store().RTCVersion = "";
-    pty.withModel([](test::ControllerModel& m) { m.latencyMs = 0; });
 
     for (auto _ : state) {
         pty.withModel([](test::ControllerModel& m) { m.reset(); });
@@ -98,9 +89,6 @@ void CompleteUploadS1ToS28OverPty(benchmark::State& state)
         state.counters["budget_ms"] = budgetMs;
         state.counters["ratio"] = wallMs / budgetMs;
     }
-    closeSerialPort();
-    platform() = saved;
-    store() = Declarations{};
 }
 BENCHMARK(CompleteUploadS1ToS28OverPty)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -301,12 +301,13 @@ bool WaitForRTC(const std::string& PassedString)
     return WaitForRTC(command);
 }
 
-void sendAndWait(const std::string& command, ReplyWait wait)
+void sendAndWait(const std::string& command, ReplyWait wait, int pauseMs)
 {
     Declarations& s = store();
     drainInput();
     s.LastCommand = command;
     SendStr(command + CR);
+    if (pauseMs > 0) clock().sleep(pauseMs);
     if (wait == ReplyWait::ClockBoard)
         WaitForRTC(s.LastCommand);
     else

@@ -95,7 +95,9 @@ enum class ReplyWait { Controller, ClockBoard };
 // The one way to send a command that is awaited: drops pending input, sets
 // LastCommand to the command, writes it with a carriage return (SendStr)
 // and waits with CheckInput (or WaitForRTC). The result is in CommError.
-void sendAndWait(const std::string& command, ReplyWait wait = ReplyWait::Controller);
+// `pauseMs` is slept between the write and the start of the wait, for the
+// commands that the controller takes a while to act on.
+void sendAndWait(const std::string& command, ReplyWait wait = ReplyWait::Controller, int pauseMs = 0);
 
 // ---- The port menus' probe ------------------------------------------------------
 

@@ -32,12 +32,12 @@ bool UploadWalk::selected(Flags flags) const
 
 void UploadWalk::stop() { throw UploadStopped{}; }
 
-void UploadWalk::sendSerial(const std::string& command, ReplyWait wait)
+void UploadWalk::sendSerial(const std::string& command, ReplyWait wait, int pauseMs)
 {
     // A port that vanished (an adapter pulled) or was closed under the walk
     // ends it before anything more is written.
     if (!serialPortOpen() || serialPort().isLost()) stop();
-    sendAndWait(command, wait);
+    sendAndWait(command, wait, pauseMs);
     if (store().CommError) stop();
 }
 

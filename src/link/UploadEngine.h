@@ -60,8 +60,9 @@ public:
     // complete, or any of the flags set.
     bool selected(Flags flags) const;
     // Serial: checks the port (a lost or closed port stops the walk), sends
-    // the command with its carriage return and awaits it; CommError stops.
-    void sendSerial(const std::string& command, ReplyWait wait = ReplyWait::Controller);
+    // the command with its carriage return and awaits it (after pauseMs);
+    // CommError stops.
+    void sendSerial(const std::string& command, ReplyWait wait = ReplyWait::Controller, int pauseMs = 0);
     // DTMF: plays the unlock sequence of unlockPort unless it is in force,
     // then the sender; a refused tone (CommError) stops the walk.
     void playDTMF(const std::function<void()>& sender);

@@ -52,22 +52,8 @@ void portSwitch(UploadWalk& w, const SwitchItem& item, int steps = 1)
 // command and the start of its wait.
 void sendBoardItem(UploadWalk& w, const std::string& command, int n, int firstOnBoard, int pauseMs)
 {
-    auto& s = store();
     const ReplyWait wait = n >= firstOnBoard ? UploadWalk::clockBoardWait() : ReplyWait::Controller;
-    if (pauseMs == 0) {
-        w.sendSerial(command, wait);
-    } else {
-        if (!serialPortOpen() || serialPort().isLost()) UploadWalk::stop();
-        drainInput();
-        s.LastCommand = command;
-        SendStr(command + "\r");
-        UploadWalk::sleep(pauseMs);
-        if (wait == ReplyWait::ClockBoard)
-            WaitForRTC(s.LastCommand);
-        else
-            CheckInput(s.LastCommand);
-        if (s.CommError) UploadWalk::stop();
-    }
+    w.sendSerial(command, wait, pauseMs);
     if (wait == ReplyWait::ClockBoard) UploadWalk::sleep(100);
 }
 

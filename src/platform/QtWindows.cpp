@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -119,6 +120,16 @@ QWidget* showTextWindow(const QString& path)
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void keepTitleReadable(QWidget& window)
+{
+    // The frame's icon and its three buttons, with some air.
+    constexpr int TitleBarExtras = 120;
+    QFont bold = window.font();
+    bold.setBold(true);
+    const int need = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + TitleBarExtras;
+    if (window.minimumWidth() < need) window.setMinimumWidth(need);
 }
 
 } // namespace pelix

@@ -16,7 +16,7 @@ namespace pelix::test {
 
 namespace {
 
-class DTMFMemoriesTest : public ::testing::Test {
+class DTMFMemoriesTest : public EditorWindowTest<DTMF> {
 protected:
     void SetUp() override
     {
@@ -31,25 +31,9 @@ protected:
         s.Terminator = "#";
         s.DataSaved = true;
     }
-    void TearDown() override
-    {
-        w.reset();
-        store() = Declarations{};
-    }
-    void open()
-    {
-        w.reset();
-        w = std::make_unique<DTMF>();
-        showActive(w.get());
-    }
-    QLineEdit* box(const QString& name) const { return child<QLineEdit>(w.get(), name); }
     QLineEdit* memory(int n) const { return box(QString("DTMFSet(%1)").arg(n)); }
     // Leaves the box for the duration box, which causes validation.
     void leave() { click(box("DTMFDurSet")); }
-    void apply() { click(child<QPushButton>(w.get(), "Apply")); }
-
-    TestPlatform tp;
-    std::unique_ptr<DTMF> w;
 };
 
 TEST_F(DTMFMemoriesTest, MemoryCountFollowsTheRealTimeClockOption)

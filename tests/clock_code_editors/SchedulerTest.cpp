@@ -44,7 +44,7 @@ void fillScheduler()
     s.DataSaved = true;
 }
 
-class SchedulerTest : public ::testing::Test {
+class SchedulerTest : public EditorWindowTest<Scheduler> {
 protected:
     void SetUp() override
     {
@@ -52,24 +52,11 @@ protected:
         ProgramStartup();
         fillScheduler();
     }
-    void TearDown() override
-    {
-        w.reset();
-        store() = Declarations{};
-    }
-
-    void open()
-    {
-        w.reset();
-        w = std::make_unique<Scheduler>();
-        showActive(w.get());
-    }
 
     template <class T = QWidget>
-    T* get(const char* name) const { return child<T>(w.get(), name); }
+    T* get(const char* name) const { return control<T>(name); }
     QComboBox* combo(const char* name) const { return get<QComboBox>(name); }
     QLineEdit* correction() const { return get<QLineEdit>("ClockCorrectionSet"); }
-    void apply() { click(get<QPushButton>("Apply")); }
     // Chooses the entry with this text, as a click in the list does.
     static void choose(QComboBox* c, const char* text) { c->setCurrentIndex(c->findText(text)); }
     // A click on a check box's indicator.
@@ -78,9 +65,6 @@ protected:
         auto* box = get<QCheckBox>(name);
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
     }
-
-    TestPlatform tp;
-    std::unique_ptr<Scheduler> w;
 };
 
 TEST_F(SchedulerTest, LoadsSetPointOneUnmarked)

@@ -26,7 +26,7 @@ const char* const UpdateQuestion =
     "to transmit\r\nCANCEL, I do not want to update anything at this time\r\n\r\nDo not answer yes if you are not "
     "connected/not ready to transmit or you risk blocking further updates to the controller";
 
-class UnlockTest : public LinkTest {
+class UnlockTest : public EditorWindowTest<frmUnlock, LinkTest> {
 protected:
     void SetUp() override
     {
@@ -41,17 +41,9 @@ protected:
     }
     void TearDown() override
     {
-        w.reset();
+        EditorWindowTest::TearDown();
         shellServices() = ShellServices{};
     }
-    void open()
-    {
-        w.reset();
-        w = std::make_unique<frmUnlock>();
-        showActive(w.get());
-    }
-    QLineEdit* box(const QString& name) const { return child<QLineEdit>(w.get(), name); }
-    void press(const char* button) { click(child<QPushButton>(w.get(), button)); }
     std::string key(const std::string& name) const { return ReadSetting("Unlock", name, store().DatFilePath); }
     void sendNowAnswering(Answer answer)
     {
@@ -67,7 +59,6 @@ protected:
     }
 
     TempDir dir;
-    std::unique_ptr<frmUnlock> w;
 };
 
 TEST_F(UnlockTest, NewTerminatorOnlyOverTheCable)

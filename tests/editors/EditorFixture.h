@@ -45,4 +45,40 @@ T* child(const QWidget* w, const QString& name)
     return c;
 }
 
+// The seams of a test that has no fixture of its own to bring them.
+class PlatformTest : public ::testing::Test {
+protected:
+    TestPlatform tp;
+};
+
+// One editor window of a test, opened afresh by open() and closed before
+// the fixture's seams go; controls are found by name.
+template <class Editor, class Base = PlatformTest>
+class EditorWindowTest : public Base {
+protected:
+    void TearDown() override
+    {
+        w.reset();
+        store() = Declarations{};
+        Base::TearDown();
+    }
+
+    void open()
+    {
+        w.reset();
+        w = std::make_unique<Editor>();
+        showActive(w.get());
+    }
+    template <class T = QWidget>
+    T* control(const QString& name) const
+    {
+        return child<T>(w.get(), name);
+    }
+    QLineEdit* box(const QString& name) const { return control<QLineEdit>(name); }
+    void press(const QString& button) { click(control<QWidget>(button)); }
+    void apply() { press("Apply"); }
+
+    std::unique_ptr<Editor> w;
+};
+
 } // namespace pelix::test

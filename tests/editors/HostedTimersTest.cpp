@@ -1,7 +1,7 @@
 // The timers editor inside the main window: the tab strip's guard and the
 // pending check on a tab change.
 
-#include "EditorFixture.h"
+#include "HostedFixture.h"
 
 #include "editors/port/ui/Timers.h"
 #include "editors/ui/Editors.h"
@@ -16,37 +16,15 @@ namespace pelix::test {
 
 namespace {
 
-class HostedTimersTest : public ::testing::Test {
+class HostedTimersTest : public HostedEditorTest<Timers> {
 protected:
-    void SetUp() override
+    int tab() const override { return 0; }
+    void fill() override
     {
-        store() = Declarations{};
-        registerEditors();
-        main = std::make_unique<PelixMain>();
-        Declarations& s = store();
-        for (int p = 1; p <= 3; ++p) {
-            s.HangTime1(p) = "10";
-            s.TailMessageNum(p) = "0";
-        }
-        s.FileLoaded = true;
-        showActive(main.get());
-        main->runAfterLoadSteps(false);
-        timers = qobject_cast<Timers*>(main->editor(0, false));
-        ASSERT_NE(timers, nullptr);
+        for (int p = 1; p <= 3; ++p) store().TailMessageNum(p) = "0";
     }
 
-    void TearDown() override
-    {
-        main.reset();
-        for (int tab = 0; tab < PelixMain::TabCount; ++tab) registerEditor(tab, {});
-        store() = Declarations{};
-    }
-
-    QLineEdit* hang() const { return child<QLineEdit>(timers, "HangTimer1(1)"); }
-
-    TestPlatform tp;
-    std::unique_ptr<PelixMain> main;
-    Timers* timers = nullptr;
+    QLineEdit* hang() const { return control<QLineEdit>("HangTimer1(1)"); }
 };
 
 TEST_F(HostedTimersTest, TabChangeWithUnappliedEditsIsRefused)
@@ -79,7 +57,7 @@ TEST_F(HostedTimersTest, TabChangeWithARefusedValueShowsOnlyTheFieldWarning)
 
     // Applied, the tab may be left.
     type(hang(), "12");
-    click(child<QPushButton>(timers, "Apply"));
+    click(control<QPushButton>("Apply"));
     clickTab(main->tabStrip(), 5);
     EXPECT_EQ(main->currentTab(), 5);
     EXPECT_EQ(store().HangTime1(1), "12");

@@ -19,7 +19,7 @@ namespace {
 const char* const kTimeoutText =
     "Unable to establish connection with controller. Please check serial connection and press OK to continue.";
 
-class StatisticsTest : public ::testing::Test {
+class StatisticsTest : public EditorWindowTest<Timers> {
 protected:
     void SetUp() override
     {
@@ -36,18 +36,11 @@ protected:
         sim.model.txKeyups[0] = "87";
         sim.model.txTime[2] = "16.25";
         sim.model.txKeyups[2] = "3";
-        w = std::make_unique<Timers>();
-        showActive(w.get());
-    }
-    void TearDown() override
-    {
-        w.reset();
-        store() = Declarations{};
+        open();
     }
 
-    QLineEdit* box(const QString& name) const { return child<QLineEdit>(w.get(), name); }
-    QPushButton* refresh(int p) const { return child<QPushButton>(w.get(), QString("RefreshCommand(%1)").arg(p)); }
-    QPushButton* reset(int p) const { return child<QPushButton>(w.get(), QString("Reset(%1)").arg(p)); }
+    QPushButton* refresh(int p) const { return control<QPushButton>(QString("RefreshCommand(%1)").arg(p)); }
+    QPushButton* reset(int p) const { return control<QPushButton>(QString("Reset(%1)").arg(p)); }
     std::string shown(int p) const
     {
         return box(QString("TotalTimeText(%1)").arg(p))->text().toStdString() + "/" +
@@ -63,9 +56,7 @@ protected:
             .withIcon(Icon::Question);
     }
 
-    TestPlatform tp;
     SimController sim;
-    std::unique_ptr<Timers> w;
 };
 
 TEST_F(StatisticsTest, RefreshShowsTheRepliesOfAllThreePorts)

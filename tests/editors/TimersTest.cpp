@@ -19,7 +19,7 @@ namespace pelix::test {
 
 namespace {
 
-class TimersTest : public ::testing::Test {
+class TimersTest : public EditorWindowTest<Timers> {
 protected:
     void SetUp() override
     {
@@ -29,21 +29,10 @@ protected:
         open();
     }
 
-    void open()
-    {
-        w.reset();
-        w = std::make_unique<Timers>();
-        showActive(w.get());
-    }
-
-    QLineEdit* box(const QString& name) const { return child<QLineEdit>(w.get(), name); }
-    QComboBox* combo(const QString& name) const { return child<QComboBox>(w.get(), name); }
-    QPushButton* button(const QString& name) const { return child<QPushButton>(w.get(), name); }
-    QTabWidget* pages() const { return child<QTabWidget>(w.get(), "SSTab1"); }
+    QComboBox* combo(const QString& name) const { return control<QComboBox>(name); }
+    QPushButton* button(const QString& name) const { return control<QPushButton>(name); }
+    QTabWidget* pages() const { return control<QTabWidget>("SSTab1"); }
     void page(int index) { pages()->setCurrentIndex(index); }
-
-    TestPlatform tp;
-    std::unique_ptr<Timers> w;
 };
 
 TEST_F(TimersTest, LoadsUnmarkedWithEveryValueShown)

@@ -7,6 +7,7 @@
 
 #include "../link/LinkFixture.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -78,6 +79,15 @@ TEST_F(ManualSender, DTMFPlaysTheCommandKeyedThenTheLockThenReleases)
     EXPECT_EQ(tones.keys(), "9A#");
     EXPECT_EQ(tones.keyedKeys(), "");
     EXPECT_EQ(sim.lineHistory(), "");
+}
+
+TEST_F(ManualSender, OpensWideEnoughForItsWholeTitle)
+{
+    window.show();
+    QFont bold = window.font();
+    bold.setBold(true);
+    // The title in bold beside the frame's icon and three buttons.
+    EXPECT_GE(window.width(), QFontMetrics(bold).horizontalAdvance("Manual Send Data To Tarvok") + 100);
 }
 
 TEST(ManualSenderGeometry, ReadAtLoadAndWrittenAtClose)

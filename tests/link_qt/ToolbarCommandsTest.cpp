@@ -124,10 +124,18 @@ TEST_F(Toolbar, GetVersionEndsQuietlyWhenThePortWillNotOpen)
 
 TEST_F(Toolbar, HelpOpensTheHelpFileOrNamesIt)
 {
+    // Not shipped: nothing is handed to the viewer, the box names the file.
+    tp.prompts.expect("Pelix").containing("\r\n\r\nPelix_Programmer8_00.chm\r\n\r\n");
     trigger("mnuCHM");
-    const std::string path = tp.desktop.folder.path() + "/Pelix_Programmer8_00.chm";
+    EXPECT_TRUE(tp.desktop.openedHelpFiles.empty());
+
+    // Shipped (the fake desktop ships what lies in its folder): the viewer
+    // gets the full path.
+    const std::string path = tp.desktop.folder.write("Pelix_Programmer8_00.chm", "help");
+    trigger("mnuCHM");
     EXPECT_EQ(tp.desktop.openedHelpFiles, std::vector<std::string>{path});
 
+    // Shipped, but no viewer shows it: the box names the full path.
     tp.desktop.openResult = false;
     tp.prompts.expect("Pelix").containing(path);
     trigger("mnuCHM");

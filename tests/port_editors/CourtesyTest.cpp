@@ -1,7 +1,7 @@
 // The courtesy-tone editor: a pool of ten tones shown one at a time, the
 // edits of every tone kept until Apply or Cancel Changes, and the preview.
 
-#include "HostedFixture.h"
+#include "../editors/HostedFixture.h"
 
 #include "editors/port/ui/Courtesy.h"
 #include "link/Tones.h"
@@ -15,7 +15,7 @@ namespace pelix::test {
 
 namespace {
 
-class CourtesyTest : public ::testing::Test {
+class CourtesyTest : public EditorWindowTest<Courtesy> {
 protected:
     void SetUp() override
     {
@@ -28,18 +28,11 @@ protected:
                 (*a)(n) = std::to_string(400 + 100 * n);
         }
         s.DataSaved = true;
-        w = std::make_unique<Courtesy>();
-        showActive(w.get());
-    }
-    void TearDown() override
-    {
-        w.reset();
-        store() = Declarations{};
+        open();
     }
 
-    QLineEdit* box(const char* name, int p = 1) const { return child<QLineEdit>(w.get(), arrayName(name, p)); }
-    void showTone(int n, int p = 1) { child<QComboBox>(w.get(), arrayName("CTSet", p))->setCurrentIndex(n - 1); }
-    void apply() { click(child<QPushButton>(w.get(), "Apply")); }
+    QLineEdit* box(const char* name, int p = 1) const { return control<QLineEdit>(arrayName(name, p)); }
+    void showTone(int n, int p = 1) { control<QComboBox>(arrayName("CTSet", p))->setCurrentIndex(n - 1); }
     bool anySegmentFlag() const
     {
         const Declarations& s = store();
@@ -48,9 +41,6 @@ protected:
                 return true;
         return false;
     }
-
-    TestPlatform tp;
-    std::unique_ptr<Courtesy> w;
 };
 
 TEST_F(CourtesyTest, LoadsToneOneOnEveryPageWithOnlyThePoolPageVisible)

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -142,6 +143,28 @@ TEST_F(ShellTest, AStoredPlaceOffEveryScreenIsBroughtBack)
     }
 }
 
+TEST_F(ShellTest, AnEditorThatGrowsTheWindowKeepsItOnItsScreen)
+{
+    // Placed low on the 1280 x 1024 screen, the window gets an editor taller
+    // than the room below it: it grows and moves up, still wholly visible.
+    auto twips = [](int px) { return std::to_string(px * 15); };
+    writeIni("[Main]\r\nWindow Width=" + twips(864) + "\r\nWindow Height=" + twips(415) + "\r\nWindow Top=" +
+             twips(500) + "\r\nWindow Left=" + twips(300) + "\r\nWindow State=0\r\n");
+    registerEditor(3, [](QWidget* parent) {
+        auto* e = new QWidget(parent);
+        e->setMinimumSize(1000, 800);
+        return e;
+    });
+    start();
+    w->tabStrip()->setEnabled(true);
+    w->selectTab(3);
+    QCoreApplication::processEvents();
+    EXPECT_GE(w->height(), 800);
+    EXPECT_GE(w->width(), 1000);
+    const QRect screen = QGuiApplication::screens().at(0)->availableGeometry();
+    EXPECT_TRUE(screen.contains(w->frameGeometry())) << w->frameGeometry().y() << "+" << w->frameGeometry().height();
+}
+
 TEST_F(ShellTest, EveryTabStaysVisibleInOneRowWhicheverIsSelected)
 {
     start();
@@ -268,6 +291,10 @@ TEST_F(ShellTest, AboutShowsTitleAndVersion)
     EXPECT_EQ(about->windowTitle(), "About Pelix Programmer");
     EXPECT_EQ(about->findChild<QLabel*>("lblVersion")->text(), "Version 8.0.0");
     EXPECT_EQ(about->findChild<QLabel*>("lblTitle")->text(), "Pelix Tarvok Programmer");
+    // Wide enough for the whole title beside the frame's icon and buttons.
+    QFont bold = about->font();
+    bold.setBold(true);
+    EXPECT_GE(about->width(), QFontMetrics(bold).horizontalAdvance(about->windowTitle()) + 100);
     about->close();
 }
 

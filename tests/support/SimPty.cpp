@@ -61,7 +61,14 @@ std::string PtyController::receivedText()
     return received_;
 }
 
-void PtyController::hangUp() { hungUp_ = true; }
+void PtyController::hangUp()
+{
+    // Back only once the serving thread has closed both sides, so that the
+    // program's next write or read meets a device that is already gone, however
+    // late the thread gets to run on a busy machine.
+    hungUp_ = true;
+    if (thread_.joinable()) thread_.join();
+}
 
 void PtyController::serve()
 {

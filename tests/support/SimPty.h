@@ -39,7 +39,8 @@ public:
     // Everything received so far.
     std::string receivedText();
 
-    // The device vanishes: the master side is closed for good.
+    // The device vanishes: the master side is closed for good before this
+    // returns.
     void hangUp();
 
 private:

@@ -148,8 +148,11 @@ void mnuSetClock_Click()
 
 void mnuCHM_Click()
 {
-    const std::string path = desktop().programFolder() + "/" + HelpFile;
-    if (!desktop().openHelp(path))
+    // The help file ships with the program; where it is not found, the box
+    // names the file that was looked for.
+    const std::string shipped = desktop().shippedFile(HelpFile);
+    const std::string path = shipped.empty() ? std::string(HelpFile) : shipped;
+    if (shipped.empty() || !desktop().openHelp(path))
         box(ProgramTitle, "The help file could not be shown:\r\n\r\n" + path + "\r\n\r\n" +
                               "Please check that it is there and that a help viewer is installed.",
             Buttons::OK, Icon::Exclamation);

@@ -21,8 +21,9 @@ void GetVersion_Click();
 // Toolbar button 10: the scheduler editor's clock command
 // (linkHooks().clockSet), when it is there.
 void mnuSetClock_Click();
-// F1: Pelix_Programmer8_00.chm of the program folder in the help viewer; a
-// box names the path when nothing can show it.
+// F1: Pelix_Programmer8_00.chm, as shipped with the program, in the help
+// viewer; a box names the path (or the file looked for) when nothing can
+// show it.
 void mnuCHM_Click();
 // The modal "Company Information" window.
 void mnuCompany_Click(QWidget* parent = nullptr);

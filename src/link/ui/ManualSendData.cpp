@@ -6,6 +6,7 @@
 #include "link/ui/WindowGeometry.h"
 #include "lookups/Init_DTMF.h"
 #include "platform/Platform.h"
+#include "platform/QtWindows.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -46,6 +47,7 @@ ManualSendData::ManualSendData(QWidget* parent) : QDialog(parent)
     buttons->addWidget(send_);
     buttons->addWidget(close_);
     layout->addLayout(buttons);
+    keepTitleReadable(*this);
 
     connect(text_, &QLineEdit::textChanged, this, [this] { ManualSendData_Change(); });
     connect(send_, &QPushButton::clicked, this, [this] { SendManualData(); });

@@ -1,5 +1,6 @@
 #include "shell/ui/About.h"
 
+#include "platform/QtWindows.h"
 #include "shell/Startup.h"
 
 #include <QLabel>
@@ -32,6 +33,7 @@ About::About(QWidget* parent) : QDialog(parent)
     layout->addWidget(title);
     layout->addWidget(version);
     layout->addWidget(ok, 0, Qt::AlignRight);
+    keepTitleReadable(*this);
 }
 
 } // namespace pelix

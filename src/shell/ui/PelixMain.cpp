@@ -536,6 +536,33 @@ void PelixMain::reportProgramFolderProblem()
         Buttons::OK, Icon::Critical);
 }
 
+namespace {
+
+std::vector<ScreenRect> availableScreens()
+{
+    std::vector<ScreenRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect a = screen->availableGeometry();
+        screens.push_back({a.x(), a.y(), a.width(), a.height()});
+    }
+    return screens;
+}
+
+} // namespace
+
+void PelixMain::keepOnScreenAfterGrowing()
+{
+    if (!isVisible() || isMaximized() || isMinimized() || isFullScreen()) return;
+    // The editor's size reaches the window's minimum through the layouts
+    // now, not later in the event loop; the window system may take its time
+    // to apply the new size, so the size is reckoned from the minimum.
+    if (layout()) layout()->activate();
+    const QRect f = frameGeometry();
+    const QSize grown = size().expandedTo(minimumSize()) + (f.size() - size());
+    const ScreenRect r = keepOnScreen({f.x(), f.y(), grown.width(), grown.height()}, availableScreens());
+    if (r.x != f.x() || r.y != f.y()) move(r.x, r.y);
+}
+
 void PelixMain::applyStoredGeometry()
 {
     // A first start has no geometry keys: the window takes its design size
@@ -551,11 +578,7 @@ void PelixMain::applyStoredGeometry()
     // it fits: a stored place may lie on a monitor since unplugged. The
     // frame is not known before the window is shown; a title bar and a
     // thin border are allowed for.
-    std::vector<ScreenRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect a = screen->availableGeometry();
-        screens.push_back({a.x(), a.y(), a.width(), a.height()});
-    }
+    const std::vector<ScreenRect> screens = availableScreens();
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const int border = kFrameBorder;
     const bool placed = g.top && g.left;
@@ -616,6 +639,9 @@ QWidget* PelixMain::editor(int tab, bool create)
         if (ed->objectName().isEmpty()) ed->setObjectName(QString::fromLatin1(kTabs[tab].editorName));
         page->layout()->addWidget(ed);
         ed->show();
+        // Once the window system has the new size: a move made before it
+        // may be undone by the resize that follows.
+        QTimer::singleShot(0, this, [this] { keepOnScreenAfterGrowing(); });
     }
     return ed;
 }

@@ -121,6 +121,10 @@ private:
     void loadSequence();
     void reportProgramFolderProblem();
     void applyStoredGeometry();
+    // An editor larger than the window makes it grow to the right and
+    // down: moved back so that it stays wholly on its screen (or, larger
+    // than the screen, with its title bar and menus at the top left).
+    void keepOnScreenAfterGrowing();
     void setCheckMarksFromSettings();
     void rebuildRecentMenu();
     void onTabChanged(int index);

@@ -1,8 +1,8 @@
 #pragma once
-// An editor of this folder inside the main window, its tab chosen after a
+// An editor inside the main window, its tab chosen after a
 // load, so that it reaches the other editors as the program does.
 
-#include "../editors/EditorFixture.h"
+#include "EditorFixture.h"
 
 #include "editors/ui/Editors.h"
 #include "shell/ui/PelixMain.h"
