@@ -4,7 +4,7 @@
 Runs pelix_bench (which makes the database files and times FileLoad and
 FileWrite on them), then times Python's configparser on the same files in
 the same run, measures the peak memory of single loads, and prints the
-table of ratios. Usage (from the worktree root, after a build):
+table of ratios. Usage (from the project root, after a build with -DPELIX_BUILD_BENCH=ON):
 
     python3 bench/compare.py [build/bench/pelix_bench]
 """
