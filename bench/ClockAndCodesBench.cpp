@@ -33,14 +33,8 @@ namespace {
 void BM_SetClockSerial(benchmark::State& state)
 {
     InitAllLookupTables();
-    std::vector<Run> runs;
-    for (auto _ : state) {
-        TestPlatform tp;
-        SimController sim;
-        prepare(tp, sim);
-        tp.clock.setLocalTime({2025, 11, 9, 8, 4, 3});
-        runs.push_back(timed(tp, [] { setControllerClock(); }));
-    }
+    const std::vector<Run> runs = serialRuns(
+        state, [](TestPlatform& tp) { tp.clock.setLocalTime({2025, 11, 9, 8, 4, 3}); }, [] { setControllerClock(); });
     LeastTime least;
     least.write("\r");  // the opener's
     least.pause(50);
@@ -60,11 +54,7 @@ void BM_SendAllFiveCodesSerial(benchmark::State& state)
     TempDir dir;
     const std::string folder = state.range(0) == 1 ? "/dev/shm" : dir.path();
     const std::string datFile = folder + "/pelix_bench_codes.dat";
-    std::vector<Run> runs;
-    for (auto _ : state) {
-        TestPlatform tp;
-        SimController sim;
-        prepare(tp, sim);
+    const auto setup = [&](TestPlatform&) {
         Declarations& s = store();
         s.DatFilePath = datFile;
         std::remove(datFile.c_str());
@@ -75,9 +65,11 @@ void BM_SendAllFiveCodesSerial(benchmark::State& state)
         s.NewLock = "1234";
         s.NewTerminator = "C";
         s.NewLockChanged = s.NewTerminatorChanged = true;
-        runs.push_back(timed(tp, [] { SendCodeChanges(); }));
+    };
+    const std::vector<Run> runs = serialRuns(state, setup, [&] {
+        SendCodeChanges();
         if (store().Terminator != "C") state.SkipWithError("the codes were not all taken");
-    }
+    });
     LeastTime least;
     least.write("\r");  // the opener's
     least.write("\r");

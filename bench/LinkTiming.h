@@ -66,6 +66,22 @@ inline void prepare(TestPlatform& tp, SimController& sim)
     tp.prompts.setLenient(true, Answer::OK);
 }
 
+// One run a benchmark iteration, each on a fresh platform and simulated
+// controller: `setup(tp)` fills the store, then `transfer()` is timed.
+template <class Setup, class Transfer>
+std::vector<Run> serialRuns(benchmark::State& state, Setup&& setup, Transfer&& transfer)
+{
+    std::vector<Run> runs;
+    for (auto _ : state) {
+        TestPlatform tp;
+        SimController sim;
+        prepare(tp, sim);
+        setup(tp);
+        runs.push_back(timed(tp, transfer));
+    }
+    return runs;
+}
+
 inline void report(benchmark::State& state, const std::vector<Run>& runs, double least)
 {
     double link = 0, computer = 0;

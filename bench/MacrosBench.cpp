@@ -53,18 +53,14 @@ void fillMacros()
 void BM_EraseAllMacrosSerial(benchmark::State& state)
 {
     InitAllLookupTables();
-    std::vector<Run> runs;
-    for (auto _ : state) {
-        TestPlatform tp;
-        SimController sim;
-        prepare(tp, sim);
+    const auto setup = [](TestPlatform&) {
         store().Terminator = "#";
         for (int p = 1; p <= 3; ++p) store().RcvMacroActive(p) = store().RcvMacroInactive(p) = "90";
-        runs.push_back(timed(tp, [&] {
-            if (EraseMacros_Serial() != EraseOutcome::Erased) state.SkipWithError("the erase did not go out");
-            clearAllMacrosInStore();
-        }));
-    }
+    };
+    const std::vector<Run> runs = serialRuns(state, setup, [&] {
+        if (EraseMacros_Serial() != EraseOutcome::Erased) state.SkipWithError("the erase did not go out");
+        clearAllMacrosInStore();
+    });
     LeastTime least;
     least.pause(50);
     least.write("\r");  // the opener's

@@ -15,11 +15,6 @@
 namespace pelix::test {
 namespace {
 
-std::string line(const std::string& key, const std::string& value)
-{
-    return key + "=" + value + "\r\n";
-}
-
 // An Analog section with every key valid, the given lines first (the first
 // of two equal keys wins).
 std::string analog(const std::string& first = "")
@@ -40,12 +35,6 @@ std::vector<std::string> analogEntries(const LoadResult& r)
     for (const std::string& e : r.entries)
         if (e.rfind("Analog:", 0) == 0) out.push_back(e);
     return out;
-}
-
-std::string entry(const std::string& label, const std::string& key, const std::string& value, const std::string& def,
-                  const std::string& notValid = " not valid -- DAT item: ")
-{
-    return label + notValid + key + "\r\nValue received is '" + value + "'\r\nValue has been defaulted to " + def;
 }
 
 const std::string kAlarm = "Analog: Reference / Meter Alarms: Alarm Number: ";

@@ -16,9 +16,6 @@
 namespace pelix::test {
 namespace {
 
-const std::string kHigh = "\xC3\xA9\xFF";
-const std::string k300 = std::string(300, '1');
-
 // Section and key of every row, in reading order.
 const std::pair<const char*, const char*> kRows[] = {
     {"Autopatch", "APHangUpPrefix"},  {"Autopatch", "APOffHookPrefix"},     {"Autopatch", "APAutoDialPrefix"},
@@ -99,13 +96,6 @@ std::vector<std::string> specialEntries(const LoadResult& r)
     return out;
 }
 
-std::string entry(const std::string& label, const std::string& key, const std::string& received,
-                  const std::string& stored)
-{
-    return "Special Codes/Autopatch: " + label + " not valid -- DAT item: " + key + "\r\nValue received is '" +
-           received + "'\r\nValue has been defaulted to " + stored;
-}
-
 TEST(AutopatchSection, MissingSectionsCountTheirEntries)
 {
     for (bool nalto : {true, false}) {
@@ -150,7 +140,7 @@ TEST(AutopatchSection, WithoutTheBoardTheSectionIsNotReadAndSavingLeavesItAlone)
     EXPECT_EQ(profile::read(f.path, "PadTest", "DTMFTestPrefix"), "21");
 }
 
-struct Case {
+struct PatchCase {
     std::string key, value, stored;
     bool reported;
 };
@@ -158,7 +148,7 @@ struct Case {
 TEST(AutopatchSection, KeyTable)
 {
     const std::string hang(factory::kAPHangUpPrefix), pad(factory::kPadTestPrefix);
-    const Case cases[] = {
+    const PatchCase cases[] = {
         // Autopatch prefixes are not upper-cased.
         {"APHangUpPrefix", "a1", hang, true},
         {"APHangUpPrefix", "A1*#", "A1*#", false},
@@ -231,14 +221,14 @@ TEST(AutopatchSection, KeyTable)
         {"DR1Select", "DR1Select"},
         {"VoiceResponse", "Voice Response Select"},
     };
-    for (const Case& c : cases) {
+    for (const PatchCase& c : cases) {
         DatFixture f;
         auto r = f.load(sections({{c.key, c.value}}));
         EXPECT_EQ(slotOf(c.key), c.stored) << c.key << "=" << c.value;
         std::string received = c.value == "<absent>" || c.value == "   " ? "" : c.value;
         if (c.key == "PreAccessPrefix") received = toUpperAscii(received);
-        EXPECT_EQ(specialEntries(r), c.reported ? std::vector<std::string>{entry(labels.at(c.key), c.key, received,
-                                                                                 c.stored)}
+        const std::string label = "Special Codes/Autopatch: " + labels.at(c.key);
+        EXPECT_EQ(specialEntries(r), c.reported ? std::vector<std::string>{entry(label, c.key, received, c.stored)}
                                                 : std::vector<std::string>{})
             << c.key << "=" << c.value;
     }
@@ -319,7 +309,7 @@ TEST(AutopatchSection, FlagsOfTheDefaults)
 TEST(AutopatchSection, MacroSubsetAndItsLimitWithoutExternalEEPROM)
 {
     const std::string entryFor100To50 =
-        entry("Macro Subset: Range", "MacroSubset", "100050", "001105");
+        entry("Special Codes/Autopatch: Macro Subset: Range", "MacroSubset", "100050", "001105");
     struct SubsetCase {
         std::string value, withEEPROM, without;
         bool reported;

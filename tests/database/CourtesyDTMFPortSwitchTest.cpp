@@ -14,8 +14,6 @@
 namespace pelix::test {
 namespace {
 
-const std::string kFullDat = std::string(PELIX_FIXTURES) + "/full.dat";
-
 // The fully valid fixture with the given lines put first in the section,
 // so that they win over the fixture's own keys of the same name.
 std::string fullWith(const std::string& section, const std::string& lines)
@@ -25,12 +23,6 @@ std::string fullWith(const std::string& section, const std::string& lines)
     const size_t at = text.find(head);
     if (at == std::string::npos) return text + head + lines;
     return text.insert(at + head.size(), lines);
-}
-
-std::string entry(const std::string& label, const std::string& key, const std::string& value,
-                  const std::string& lastLine, const std::string& notValid = " not valid -- DAT item: ")
-{
-    return label + notValid + key + "\r\nValue received is '" + value + "'\r\n" + lastLine;
 }
 
 // A key fed a value: what the store holds afterwards, and the report entry
@@ -90,26 +82,26 @@ TEST(CourtesySection, BoundsDefaultsAndRewrites)
                      {"P1Delay1(1)", "2000", AT(Delay1(1)), "2000", ""},
                      {"P1Delay2(3)", "2001", AT(Delay2(3)), "250",
                       entry(kTone3 + ": Segment 2: Delay to This Segment", "P1Delay2(3)", "2001",
-                            "Value has been defaulted to 250")},
+                            "250")},
                      {"P1Dur1(2)", "0", AT(Dur1(2)), "0", ""},
                      {"P1Dur4(10)", "1001", AT(Dur4(10)), "250",
                       entry("Courtesy Tones: Port 1: Courtesy Tone 10: Segment 4: Duration", "P1Dur4(10)", "1001",
-                            "Value has been defaulted to 250")},
+                            "250")},
                      {"P1Tone1(1)", "3500", AT(Tone1(1)), "3500", ""},
                      {"P1Tone4(3)", "3501", AT(Tone4(3)), "0",
-                      entry(kTone3 + ": Segment 2: Tone 2", "P1Tone4(3)", "3501", "Value has been defaulted to 0")},
+                      entry(kTone3 + ": Segment 2: Tone 2", "P1Tone4(3)", "3501", "0")},
                      {"P1Tone5(3)", "-5", AT(Tone5(3)), "0",
-                      entry(kTone3 + ": Segment 3: Tone 1", "P1Tone5(3)", "-5", "Value has been defaulted to '0'")},
+                      entry(kTone3 + ": Segment 3: Tone 1", "P1Tone5(3)", "-5", "'0'")},
                      {"P1Tone8(3)", "12a", AT(Tone8(3)), "0",
-                      entry(kTone3 + ": Segment 4: Tone 2", "P1Tone8(3)", "12a", "Value has been defaulted to '0'")},
+                      entry(kTone3 + ": Segment 4: Tone 2", "P1Tone8(3)", "12a", "'0'")},
                      {"P1Delay3(5)", "0250", AT(Delay3(5)), "250", ""},
                      {"P1Tone2(6)", "NONE", AT(Tone2(6)), "0", ""},
                      {"P1Tone6(7)", "\xE9", AT(Tone6(7)), "0",
                       entry("Courtesy Tones: Port 1: Courtesy Tone 7: Segment 3: Tone 2", "P1Tone6(7)", "\xE9",
-                            "Value has been defaulted to '0'")},
+                            "'0'")},
                      {"P1Dur2(8)", std::string(300, '9'), AT(Dur2(8)), "250",
                       entry("Courtesy Tones: Port 1: Courtesy Tone 8: Segment 2: Duration", "P1Dur2(8)",
-                            std::string(300, '9'), "Value has been defaulted to 250")},
+                            std::string(300, '9'), "250")},
                  },
                  [] {
                      EXPECT_TRUE(store().CourtesyDirty);
@@ -148,31 +140,31 @@ TEST(DTMFSection, MemoriesAreSpacedCheckedAndDefaulted)
                      {"DTMF(1)", "123A", AT(DTMFMemory(1)), "1 2 3 A", ""},
                      {"DTMF(2)", "12345678901", AT(DTMFMemory(2)), "NONE STORED",
                       entry("DTMF: Message 2", "DTMF(2)", "1 2 3 4 5 6 7 8 9 0 1",
-                            "Value has been defaulted to NONE STORED")},
+                            "NONE STORED")},
                      {"DTMF(3)", "12a", AT(DTMFMemory(3)), "NONE STORED",
-                      entry("DTMF: Message 3", "DTMF(3)", "1 2 a", "Value has been defaulted to NONE STORED")},
+                      entry("DTMF: Message 3", "DTMF(3)", "1 2 a", "NONE STORED")},
                      {"DTMF(4)", "X", AT(DTMFMemory(4)), "NONE STORED",
-                      entry("DTMF: Message 4", "DTMF(4)", "X", "Value has been defaulted to NONE STORED")},
+                      entry("DTMF: Message 4", "DTMF(4)", "X", "NONE STORED")},
                      {"DTMF(5)", "NONE STORED", AT(DTMFMemory(5)), "NONE STORED", ""},
                      {"DTMF(6)", "none stored", AT(DTMFMemory(6)), "NONE STORED",
                       entry("DTMF: Message 6", "DTMF(6)", "n o n e s t o r e d",
-                            "Value has been defaulted to NONE STORED")},
+                            "NONE STORED")},
                      {"DTMF(50)", "\xC9\xFF", AT(DTMFMemory(50)), "NONE STORED",
-                      entry("DTMF: Message 50", "DTMF(50)", "\xC9 \xFF", "Value has been defaulted to NONE STORED")},
+                      entry("DTMF: Message 50", "DTMF(50)", "\xC9 \xFF", "NONE STORED")},
                  });
 }
 
 TEST(DTMFSection, Timing)
 {
     const auto dur = [](const std::string& value) {
-        return entry("DTMF: DTMF Parameters: Duration", "DTMFDur", value, "Value has been defaulted to 100");
+        return entry("DTMF: DTMF Parameters: Duration", "DTMFDur", value, "100");
     };
     struct Case {
         std::string dur, delay, storedDur, storedDelay, durEntry, delayEntry;
     } const cases[] = {
         {"0", "", "100", "1", dur("0"), ""},
         {"256", "300", "100", "100", dur("256"),
-         entry("DTMF: DTMF Parameters: Delay", "DTMFDelay", "300", "Value has been defaulted to 100")},
+         entry("DTMF: DTMF Parameters: Delay", "DTMFDelay", "300", "100")},
         {"NONE", "255", "NONE", "255", "", ""},
         {"0100", "1", "0100", "1", "", ""},
     };
@@ -235,15 +227,9 @@ TEST(DVRSection, SecondsRangeFollowsTheVoiceChipAndMissingKeysAreZero)
 
 // ---- Port switches ----------------------------------------------------------
 
-std::string switchEntry(const std::string& label, const std::string& key, const std::string& value,
-                        const std::string& def)
-{
-    return entry(label, key, value, "Value has been defaulted to " + def);
-}
-
 std::string rssiEntry(int port, const std::string& key, const std::string& value)
 {
-    return entry("RSSI Threshold Port: " + std::to_string(port), key, value, "Value has been defaulted to '50'",
+    return entry("RSSI Threshold Port: " + std::to_string(port), key, value, "'50'",
                  " not valid ");
 }
 
@@ -253,37 +239,37 @@ TEST(PortSwitchSection, SwitchesAccessModesAndThresholds)
         "PortSwitches",
         {
             {"TxEnable(1)", "true", AT(TxEnable(1)), "1",
-             switchEntry("Port Switches: Port 1: Transmitter Enable", "TxEnable(1)", "true", "1")},
+             entry("Port Switches: Port 1: Transmitter Enable", "TxEnable(1)", "true", "1")},
             {"SpeechIDOverride(2)", "5", AT(SpeechIDOverride(2)), "1",
-             switchEntry("Port Switches: Port 2: Speech ID Override", "SpeechIDOverride(2)", "5", "1")},
+             entry("Port Switches: Port 2: Speech ID Override", "SpeechIDOverride(2)", "5", "1")},
             {"DTMFMute(3)", "2", AT(DTMFMute(3)), "1",
-             switchEntry("Port Switches: Port 3: DTMF Mute", "DTMFMute(3)", "2", "1")},
+             entry("Port Switches: Port 3: DTMF Mute", "DTMFMute(3)", "2", "1")},
             {"SpeechOverride(1)", "208", AT(SpeechOverride(1)), "1", ""},
             {"SpeechOverride(2)", "209", AT(SpeechOverride(2)), "1",
-             switchEntry("Port Switches: Port 2: Speech Override", "SpeechOverride(2)", "209", "1")},
+             entry("Port Switches: Port 2: Speech Override", "SpeechOverride(2)", "209", "1")},
             {"PLAccess(1)", "2", AT(PLAccess(1)), "0",
-             switchEntry("Port Switches: Port 1: Access Mode", "PLAccess(1)", "2", "0")},
+             entry("Port Switches: Port 1: Access Mode", "PLAccess(1)", "2", "0")},
             {"PLAccess(2)", "01", AT(PLAccess(2)), "0",
-             switchEntry("Port Switches: Port 2: Access Mode", "PLAccess(2)", "01", "0")},
+             entry("Port Switches: Port 2: Access Mode", "PLAccess(2)", "01", "0")},
             {"PLAccess(3)", "1", AT(PLAccess(3)), "1", ""},
             {"RxEnable(1)", "", AT(RxEnable(1)), "1", ""},
             {"DTMFCovertone(2)", "", AT(DTMFCovertone(2)), "1", ""},
             {"COSClose(3)", "", AT(COSClose(3)), "0", ""},
-            {"FDup(1)", "", AT(FDup(1)), "1", switchEntry("Port Switches: Port 1: Repeater Mode", "FDup(1)", "", "1")},
+            {"FDup(1)", "", AT(FDup(1)), "1", entry("Port Switches: Port 1: Repeater Mode", "FDup(1)", "", "1")},
             {"CTCSSID(1)", "x", AT(CTCSSID(1)), "0",
-             switchEntry("Port Switches: Port 1: Tone Encode Control: ON During ID/Speech", "CTCSSID(1)", "x", "0")},
+             entry("Port Switches: Port 1: Tone Encode Control: ON During ID/Speech", "CTCSSID(1)", "x", "0")},
             {"CTCSSCT(1)", "x", AT(CTCSSCT(1)), "1",
-             switchEntry("Port Switches: Port 1: Tone Encode Control: Timer Starts After", "CTCSSCT(1)", "x", "1")},
+             entry("Port Switches: Port 1: Tone Encode Control: Timer Starts After", "CTCSSCT(1)", "x", "1")},
             {"PLEncodePolarity(2)", "x", AT(PLEncodePolarity(2)), "0",
-             switchEntry("Port Switches: Tone Encode Polarity: Port 2", "PLEncodePolarity(2)", "x", "0")},
+             entry("Port Switches: Tone Encode Polarity: Port 2", "PLEncodePolarity(2)", "x", "0")},
             {"COSClose(1)", "\xB1", AT(COSClose(1)), "0",
-             switchEntry("Port Switches: DTMF Evaluate On Closure: Port 1", "COSClose(1)", "\xB1", "0")},
+             entry("Port Switches: DTMF Evaluate On Closure: Port 1", "COSClose(1)", "\xB1", "0")},
             {"IDStartSelect(3)", "x", AT(IDStartSelect(3)), "0",
-             switchEntry("Port Switches: ID Start Select:  Port 3", "IDStartSelect(3)", "x", "0")},
+             entry("Port Switches: ID Start Select:  Port 3", "IDStartSelect(3)", "x", "0")},
             {"AllowTerminatorSpeech", "01", AT(AllowTerminatorSpeech), "0",
-             switchEntry("Port Switches: Allow Speech w/ Terminator", "AllowTerminatorSpeech", "01", "0")},
+             entry("Port Switches: Allow Speech w/ Terminator", "AllowTerminatorSpeech", "01", "0")},
             {"TxKeySelect", "2", AT(TxKeySelect), "0",
-             switchEntry("Port Switches: Select Tx Timer", "TxKeySelect", "2", "0")},
+             entry("Port Switches: Select Tx Timer", "TxKeySelect", "2", "0")},
             {"RSSILow(1)", "0100", AT(RSSILow(1)), "100", ""},
             {"RSSIHigh(1)", "NONE", AT(RSSIHigh(1)), "0", ""},
             {"RSSILow(3)", "101", AT(RSSILow(3)), "50", rssiEntry(3, "RSSILow(3)", "101")},

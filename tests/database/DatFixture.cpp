@@ -13,6 +13,22 @@ std::string versionSection(const Options& o)
            "\r\nHasEEPROM=" + b(o.eeprom) + "\r\nDVRWrite=" + o.dvrWrite + "\r\n";
 }
 
+std::string line(const std::string& key, const std::string& value)
+{
+    return key + "=" + value + "\r\n";
+}
+
+std::string reportEntry(const std::string& firstLine, const std::string& received, const std::string& lastLine)
+{
+    return firstLine + "\r\nValue received is '" + received + "'\r\n" + lastLine;
+}
+
+std::string entry(const std::string& label, const std::string& key, const std::string& received,
+                  const std::string& def, const std::string& notValid)
+{
+    return reportEntry(label + notValid + key, received, "Value has been defaulted to " + def);
+}
+
 DatFixture::DatFixture()
 {
     static bool tablesBuilt = false;

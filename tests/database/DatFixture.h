@@ -39,6 +39,29 @@ struct LoadResult {
     size_t countFor(const std::string& keyPrefix) const;
 };
 
+// Values and lines the section tests share.
+inline const std::string kFullDat = std::string(PELIX_FIXTURES) + "/full.dat";
+inline const std::string kHigh = "\xC3\xA9\xFF";       // bytes above 127, as UTF-8 and raw
+inline const std::string kHighBytes = "\xC9\xE9\xFF";  // raw bytes above 127
+inline const std::string k300 = std::string(300, '1');
+inline const std::string k300Digits = std::string(300, '9');
+inline const std::string kAbsent = "<absent>";  // the key is left out of the file
+
+// "Key=value" and CR LF.
+std::string line(const std::string& key, const std::string& value);
+
+// A load-report entry as the loader writes it, lines joined by CR LF:
+//     <firstLine>
+//     Value received is '<received>'
+//     <lastLine>
+std::string reportEntry(const std::string& firstLine, const std::string& received, const std::string& lastLine);
+
+// The common form: "<label> not valid -- DAT item: <key>", the value received,
+// "Value has been defaulted to <def>". Some keys word the first line's middle
+// differently (`notValid`).
+std::string entry(const std::string& label, const std::string& key, const std::string& received,
+                  const std::string& def, const std::string& notValid = " not valid -- DAT item: ");
+
 class DatFixture {
 public:
     DatFixture();

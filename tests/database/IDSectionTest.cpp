@@ -13,8 +13,6 @@ namespace {
 
 const std::string kVoice = "T A R V O K";
 const std::string kCW = "T A R V O K";
-const std::string k300Digits(300, '9');
-const std::string kHighBytes = "\xC9\xE9\xFF";
 
 std::string words(int n)
 {
@@ -30,7 +28,7 @@ std::string cwChars(int n)
     return s;
 }
 
-struct Case {
+struct IdCase {
     std::string section;
     std::string key;       // with its index
     std::string value;     // as the file holds it
@@ -58,7 +56,7 @@ const std::string& storedOf(const std::string& key)
 
 TEST(IDSection, ValuesOfEveryKeyFamily)
 {
-    const Case cases[] = {
+    const IdCase cases[] = {
         // Voice identifiers: upper-cased and normalised, then checked.
         {"ID", "InitialID1(1)", "  good   morning ", "GOOD MORNING", ""},
         {"ID", "InitialID2(2)", "forty", "FORTY", ""},
@@ -118,7 +116,7 @@ TEST(IDSection, ValuesOfEveryKeyFamily)
         {"IDExtras", "ID1Extras(3)", k300Digits, "0", ": ID Extras ID1"},
         {"IDExtras", "ID2Extras(1)", kHighBytes, "0", ": ID Extras ID2"},
     };
-    for (const Case& c : cases) {
+    for (const IdCase& c : cases) {
         SCOPED_TRACE(c.key + "=" + c.value);
         DatFixture f;
         auto r = f.load("[" + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n");

@@ -11,8 +11,6 @@
 namespace pelix::test {
 namespace {
 
-const std::string k300Digits(300, '9');
-const std::string kHighBytes = "\xC9\xE9\xFF";
 const std::string kNone = "NONE STORED";
 const std::string kContains = ": Contains invalid macro functions -- DAT item: ";
 const std::string kExceeds = ": Exceeds allowed number of macro functions -- DAT item: ";

@@ -13,9 +13,7 @@
 namespace pelix::test {
 namespace {
 
-const std::string kHigh = "\xC3\xA9\xC4\x80\xFF";  // bytes above 127
-const std::string k300 = std::string(300, '1');
-const std::string kAbsent = "<absent>";
+const std::string kHighMixed = "\xC3\xA9\xC4\x80\xFF";  // bytes above 127
 
 // A valid Remote section of 40 memories, with some keys replaced or left out.
 std::string remoteSection(const std::map<std::string, std::string>& overrides = {})
@@ -41,11 +39,6 @@ std::vector<std::string> remoteEntries(const LoadResult& r)
     for (const std::string& e : r.entries)
         if (e.rfind("Logic Alarms/R Base: ", 0) == 0) out.push_back(e);
     return out;
-}
-
-std::string entry(const std::string& first, const std::string& received, const std::string& last)
-{
-    return first + "\r\nValue received is '" + received + "'\r\n" + last;
 }
 
 TEST(RemoteSection, MissingSectionDefaultsEveryKeyOfTheMemoryCount)
@@ -86,20 +79,19 @@ struct SetupCase {
     std::vector<std::string> entries;
 };
 
+const std::string kSetup = "Logic Alarms/R Base: Remote Base Setup: ";
+
 std::string r1(const std::string& v)
 {
-    return entry("Logic Alarms/R Base: Remote Base Setup: Radio Type not valid -- DAT item: RadioType", v,
-                 "Value has been defaulted to 2");
+    return entry(kSetup + "Radio Type", "RadioType", v, "2");
 }
 std::string r2(const std::string& v)
 {
-    return entry("Logic Alarms/R Base: Remote Base Setup: Yaesu Type not valid -- DAT item: YaesuType", v,
-                 "Value has been defaulted to 1");
+    return entry(kSetup + "Yaesu Type", "YaesuType", v, "1");
 }
 std::string r3(const std::string& v)
 {
-    return entry("Logic Alarms/R Base: Remote Base Setup: Remote Base Prefix not valid -- DAT item: RemoteBasePrefix",
-                 v, "Value has been defaulted to " + std::string(factory::kRemoteBasePrefix));
+    return entry(kSetup + "Remote Base Prefix", "RemoteBasePrefix", v, std::string(factory::kRemoteBasePrefix));
 }
 
 TEST(RemoteSection, SetupKeys)
@@ -114,8 +106,8 @@ TEST(RemoteSection, SetupKeys)
         {"3", "none", "NONE", "3", "1", fp, {r2("none"), r3("NONE")}},
         {"   ", "04", "-1", "2", "0", fp, {r1(""), r3("-1")}},
         {"-1", "-1", k300, "2", "0", fp, {r1("-1"), r3(k300)}},
-        {k300, kHigh, kHigh, "2", "0", fp, {r1(k300), r3(kHigh)}},
-        {kHigh, "1", "123456", "2", "0", fp, {r1(kHigh), r3("123456")}},
+        {k300, kHighMixed, kHighMixed, "2", "0", fp, {r1(k300), r3(kHighMixed)}},
+        {kHighMixed, "1", "123456", "2", "0", fp, {r1(kHighMixed), r3("123456")}},
         {"9", "1", "12345", "9", "0", "12345", {}},
         {"3", "04", "1", "3", "1", "1", {r2("04")}},  // finders compare exactly
     };
@@ -139,52 +131,49 @@ struct MemoryCase {
 };
 
 const std::string kFreqHead4 = "Logic Alarms/R Base: Remote Base Memories: Memory Number 4: ";
-const std::string kDefFreq = "Value has been defaulted to 1465202";
+const std::string kDefFreq = "1465202";
 
-std::string f1(int m, const std::string& v)
+// The entries of a memory's own keys name the value received where the key belongs.
+std::string memoryEntry(int m, const std::string& item, const std::string& v, const std::string& def)
 {
     const std::string n = std::to_string(m);
-    return entry("Logic Alarms/R Base: Memory Number " + n + ": Ram_Freqstring(" + n + ") not valid -- DAT item: " + v,
-                 v, kDefFreq);
+    return entry("Logic Alarms/R Base: Memory Number " + n + ": " + item + "(" + n + ")", v, v, def);
+}
+std::string f1(int m, const std::string& v)
+{
+    return memoryEntry(m, "Ram_Freqstring", v, kDefFreq);
 }
 std::string f3(const std::string& v)
 {
-    return entry(kFreqHead4 + "Frequency not valid -- DAT item: FreqString(4)", v, kDefFreq);
+    return entry(kFreqHead4 + "Frequency", "FreqString(4)", v, kDefFreq);
 }
 std::string f4(const std::string& offset)
 {
-    return entry(kFreqHead4 + "Offset not valid -- DAT item: FreqString(4)", offset, "Value has been defaulted to 2");
+    return entry(kFreqHead4 + "Offset", "FreqString(4)", offset, "2");
 }
 std::string c1(int m, const std::string& v)
 {
-    const std::string n = std::to_string(m);
-    return entry("Logic Alarms/R Base: Memory Number " + n + ": Ram_CTCSS(" + n + ") not valid -- DAT item: " + v, v,
-                 "Value has been defaulted to 10");
+    return memoryEntry(m, "Ram_CTCSS", v, "10");
 }
 std::string c2(const std::string& v)
 {
-    return entry(kFreqHead4 + "CTCSS Code valid", v, "Value has been defaulted to 10");
+    return reportEntry(kFreqHead4 + "CTCSS Code valid", v, "Value has been defaulted to 10");
 }
 std::string m1(int m, const std::string& v)
 {
-    const std::string n = std::to_string(m);
-    return entry("Logic Alarms/R Base: Memory Number " + n + ": Ram_CTCSSMode(" + n + ") not valid -- DAT item: " + v,
-                 v, "Value has been defaulted to 0");
+    return memoryEntry(m, "Ram_CTCSSMode", v, "0");
 }
 std::string m2(const std::string& v)
 {
-    return entry(kFreqHead4 + "CTCSS Off/En/Dec not valid -- DAT item: " + v, v, "Value has been defaulted to 0");
+    return entry(kFreqHead4 + "CTCSS Off/En/Dec", v, v, "0");
 }
 std::string d1(int m, const std::string& v)
 {
-    const std::string n = std::to_string(m);
-    return entry("Logic Alarms/R Base: Memory Number " + n + ": Ram_RadioMode(" + n + ") not valid -- DAT item: " + v,
-                 v, "Value has been defaulted to 4");
+    return memoryEntry(m, "Ram_RadioMode", v, "4");
 }
 std::string d2(const std::string& v)
 {
-    return entry("Logic Alarms/R Base: Memory Number 4: Ram_RadioMode( not valid -- DAT item: RadioMode(4)", v,
-                 "Value has been defaulted to 4");
+    return entry("Logic Alarms/R Base: Memory Number 4: Ram_RadioMode(", "RadioMode(4)", v, "4");
 }
 
 TEST(RemoteSection, MemoryRepairSteps)
@@ -200,8 +189,8 @@ TEST(RemoteSection, MemoryRepairSteps)
         {"FreqString(4)",
          "14652",
          "1465202",
-         {entry(kFreqHead4 + "Frequency less than required number of digits -- DAT item: FreqString(4)", "14652",
-                "Value has been padded to 1465202")},
+         {reportEntry(kFreqHead4 + "Frequency less than required number of digits -- DAT item: FreqString(4)",
+                      "14652", "Value has been padded to 1465202")},
          true},
         {"FreqString(4)", "146520a", "1465202", {f3("146520A")}},
         {"FreqString(4)", "-1465202", "1465202", {f3("-1465202")}},
@@ -209,7 +198,7 @@ TEST(RemoteSection, MemoryRepairSteps)
         {"FreqString(4)", "1465200", "1465202", {f4("0")}},
         {"FreqString(4)", k300, k300, {}},  // digits of any length pass
         {"FreqString(4)", std::string(300, '9'), std::string(299, '9') + "2", {f4("9")}},
-        {"FreqString(4)", kHigh + kHigh, "1465202", {f3(kHigh + kHigh)}},
+        {"FreqString(4)", kHighMixed + kHighMixed, "1465202", {f3(kHighMixed + kHighMixed)}},
         // CTCSS
         {"CTCSS(4)", "5", "05", {}},
         {"CTCSS(4)", "49", "49", {}},
@@ -220,7 +209,7 @@ TEST(RemoteSection, MemoryRepairSteps)
         {"CTCSS(4)", "-5", "10", {c2("-5")}},
         {"CTCSS(4)", "x", "10", {c2("0X")}},
         {"CTCSS(4)", k300, "10", {c2(k300)}},
-        {"CTCSS(4)", kHigh, "10", {c2(kHigh)}},
+        {"CTCSS(4)", kHighMixed, "10", {c2(kHighMixed)}},
         // CTCSSMode
         {"CTCSSMode(5)", "NONE", "NONE", {}},
         {"CTCSSMode(5)", "none", "NONE", {}},
@@ -230,7 +219,7 @@ TEST(RemoteSection, MemoryRepairSteps)
         {"CTCSSMode(4)", "-1", "0", {m2("-1")}},
         {"CTCSSMode(4)", "2", "2", {}},
         {"CTCSSMode(4)", k300, "0", {m2(k300)}},
-        {"CTCSSMode(4)", kHigh, "0", {m2(kHigh)}},
+        {"CTCSSMode(4)", kHighMixed, "0", {m2(kHighMixed)}},
         // RadioMode
         {"RadioMode(4)", "0", "4", {}},
         {"RadioMode(4)", "5", "5", {}},
@@ -240,7 +229,7 @@ TEST(RemoteSection, MemoryRepairSteps)
         {"RadioMode(4)", "", "4", {d1(4, "")}},
         {"RadioMode(4)", "-4", "4", {d2("-4")}},
         {"RadioMode(4)", k300, "4", {d2(k300)}},
-        {"RadioMode(4)", kHigh, "4", {d2(kHigh)}},
+        {"RadioMode(4)", kHighMixed, "4", {d2(kHighMixed)}},
     };
     for (const MemoryCase& c : cases) {
         DatFixture f;

@@ -13,8 +13,6 @@
 namespace pelix::test {
 namespace {
 
-const std::string kFullDat = std::string(PELIX_FIXTURES) + "/full.dat";
-
 struct KeyLine {
     std::string section, key, value;
 };

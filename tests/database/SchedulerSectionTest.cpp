@@ -15,11 +15,6 @@
 namespace pelix::test {
 namespace {
 
-std::string line(const std::string& key, const std::string& value)
-{
-    return key + "=" + value + "\r\n";
-}
-
 // A Scheduler section with every key valid, the given lines first (the
 // first of two equal keys wins).
 std::string scheduler(const std::string& first = "")
@@ -82,7 +77,7 @@ TEST(SchedulerSection, FileWithoutTheSectionDisablesEverySetPoint)
     EXPECT_FALSE(s.ClockCorrectionChanged);
 }
 
-struct Case {
+struct SchedulerCase {
     std::string lines;
     std::function<std::string()> stored;
     std::string expected;
@@ -90,17 +85,11 @@ struct Case {
     std::string entry;  // "" when none is expected
 };
 
-std::string entry(const std::string& label, const std::string& key, const std::string& value, const std::string& def)
-{
-    return label + " not valid -- DAT item: " + key + "\r\nValue received is '" + value +
-           "'\r\nValue has been defaulted to " + def;
-}
-
 TEST(SchedulerSection, RewritesAndReportEntries)
 {
     auto& s = store();
     const std::string sp = "Scheduler/Clock: Scheduler: Setpoint ";
-    const std::vector<Case> cases = {
+    const std::vector<SchedulerCase> cases = {
         {line("Hours(1)", "0A"), [&] { return s.Hours(1); }, "99", "Hours(1)", ""},
         {line("Hours(2)", "254"), [&] { return s.Hours(2); }, "99", "Hours(2)", ""},
         {line("Hours(3)", "07"), [&] { return s.Hours(3); }, "07", "Hours(3)", ""},
@@ -151,7 +140,7 @@ TEST(SchedulerSection, RewritesAndReportEntries)
          entry("Scheduler/Clock: Real Time Clock: Say Year", "SayYear", "yes", "1")},
         {line("TwentyFour", "1"), [&] { return s.TwentyFour; }, "1", "TwentyFour", ""},
     };
-    for (const Case& c : cases) {
+    for (const SchedulerCase& c : cases) {
         DatFixture f;
         auto r = f.load(scheduler(c.lines));
         EXPECT_EQ(c.stored(), c.expected) << c.lines;

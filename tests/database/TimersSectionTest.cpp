@@ -16,8 +16,6 @@
 namespace pelix::test {
 namespace {
 
-const char* const CRLF = "\r\n";
-
 // A file body whose keys are given as section -> lines; a key set twice
 // keeps its first line, so overrides go before the defaults.
 using Body = std::map<std::string, std::string>;
@@ -27,11 +25,6 @@ std::string text(const Body& body)
     std::string t;
     for (const auto& [section, lines] : body) t += "[" + section + "]\r\n" + lines;
     return t;
-}
-
-std::string line(const std::string& key, const std::string& value)
-{
-    return key + "=" + value + CRLF;
 }
 
 // Every key of the timers area with a valid value.

@@ -16,10 +16,6 @@
 namespace pelix::test {
 namespace {
 
-const std::string kHigh = "\xC3\xA9\xFF";
-const std::string k300 = std::string(300, '1');
-const std::string kAbsent = "<absent>";
-
 std::string unlockSection(const std::map<std::string, std::string>& overrides = {})
 {
     std::map<std::string, std::string> keys = {
@@ -54,14 +50,7 @@ std::vector<std::string> unlockBoxTitles(const LoadResult& r)
     return out;
 }
 
-std::string entry(const std::string& label, const std::string& key, const std::string& received,
-                  const std::string& stored)
-{
-    return "Special Codes/Autopatch: " + label + " not valid -- DAT item: " + key + "\r\nValue received is '" +
-           received + "'\r\nValue has been defaulted to " + stored;
-}
-
-std::string boxText(const std::string& what, const std::string& which, const std::string& defaultWord)
+std::string invalidBoxText(const std::string& what, const std::string& which, const std::string& defaultWord)
 {
     return "The DAT file does not have a valid " + what + which + " and will use the factory default " +
            defaultWord + " as specified in the Tarvok Operations Manual\r\n\r\nIf that is not the " + what +
@@ -73,16 +62,16 @@ TEST(UnlockSection, MissingSectionShowsFiveBoxesInOrderAndUsesFactoryCodes)
     DatFixture f;
     for (int p = 1; p <= 3; ++p)
         f.tp.prompts.expect("INVALID UNLOCK CODE")
-            .withText(boxText("Unlock Code", " for Port " + std::to_string(p), "unlock code"))
+            .withText(invalidBoxText("Unlock Code", " for Port " + std::to_string(p), "unlock code"))
             .withButtons(Buttons::OK)
             .withIcon(Icon::Critical);
     f.tp.prompts.expect("INVALID LOCK CODE")
-        .withText(boxText("Lock Code", "", "lock code"))
+        .withText(invalidBoxText("Lock Code", "", "lock code"))
         .withButtons(Buttons::OK)
         .withIcon(Icon::Critical);
     // The terminator's box names the lock code in its first sentence.
     f.tp.prompts.expect("INVALID TERMINATOR CODE")
-        .withText(boxText("Terminator Code", "", "lock code"))
+        .withText(invalidBoxText("Terminator Code", "", "lock code"))
         .withButtons(Buttons::OK)
         .withIcon(Icon::Critical);
     auto r = f.load("");
@@ -108,7 +97,7 @@ TEST(UnlockSection, MissingSectionShowsFiveBoxesInOrderAndUsesFactoryCodes)
         EXPECT_EQ(s.NewPortUnlock(i), "");
     }
     EXPECT_EQ(unlockEntries(r)[0],
-              entry("Unlock/Lock/Terminator: Port 1", "CurrentPortUnlock(1)", "", "40736"));
+              entry("Special Codes/Autopatch: Unlock/Lock/Terminator: Port 1", "CurrentPortUnlock(1)", "", "40736"));
 }
 
 TEST(UnlockSection, ValidSectionLoadsQuietly)
@@ -161,8 +150,8 @@ TEST(UnlockSection, AccessCodes)
         EXPECT_EQ(stored, c.stored) << c.key << "=" << c.value;
         const auto& [label, title] = how.at(c.key);
         const std::string received = c.value == "   " ? "" : c.value == "none" ? "NONE" : c.value;
-        EXPECT_EQ(unlockEntries(r), c.defaulted ? std::vector<std::string>{entry(label, c.key, received, c.stored)}
-                                                : std::vector<std::string>{})
+        const std::string expected = entry("Special Codes/Autopatch: " + label, c.key, received, c.stored);
+        EXPECT_EQ(unlockEntries(r), c.defaulted ? std::vector<std::string>{expected} : std::vector<std::string>{})
             << c.key << "=" << c.value;
         EXPECT_EQ(unlockBoxTitles(r), c.defaulted ? std::vector<std::string>{title} : std::vector<std::string>{})
             << c.key << "=" << c.value;
@@ -213,8 +202,8 @@ struct RegenCase {
 
 TEST(UnlockSection, RegenerateEntries)
 {
-    const std::string prefixLabel = "User DTMF Regenerate: User DTMF Prefix";
-    const std::string portLabel = "User DTMF Regenerate: Send To Port";
+    const std::string prefixLabel = "Special Codes/Autopatch: User DTMF Regenerate: User DTMF Prefix";
+    const std::string portLabel = "Special Codes/Autopatch: User DTMF Regenerate: Send To Port";
     auto speechEntry = [](const std::string& key, const std::string& v) {
         return "Special Codes/Autopatch: User DTMF Regenerate: Macro To Use not valid -- DAT item: " + key +
                "\r\nValue received is '" + v + "'\r\nValue has been defaulted to '0' (NONE)";

@@ -41,7 +41,7 @@ int noFunction()
         if (CheckMacroString(std::to_string(f)) != 0) return f;
 }
 
-class MacrosTest : public ::testing::Test {
+class MacrosTest : public EditorWindowTest<Macros> {
 protected:
     void SetUp() override
     {
@@ -61,24 +61,11 @@ protected:
         s.PortToAllow(3) = "12";
         s.DataSaved = true;
     }
-    void TearDown() override
-    {
-        w.reset();
-        store() = Declarations{};
-    }
-    void open()
-    {
-        w.reset();
-        w = std::make_unique<Macros>();
-        showActive(w.get());
-    }
-    QLineEdit* box(const QString& name) const { return child<QLineEdit>(w.get(), name); }
     QComboBox* combo(const char* name) const { return child<QComboBox>(w.get(), name); }
     QTabWidget* tabs() const { return child<QTabWidget>(w.get(), "SSTab1"); }
     void showTab(int tab) { tabs()->setCurrentIndex(tab); }
     // Leaves the box for a control that causes validation.
     void leave() { click(box("CharCounter")); }
-    void apply() { click(child<QPushButton>(w.get(), "Apply")); }
     void expectWarning(const std::string& title, const std::string& text)
     {
         tp.prompts.expect(title).withText(text).withIcon(Icon::Exclamation).withButtons(Buttons::OK);
@@ -96,9 +83,6 @@ protected:
             if (list->item(r)->data(Qt::UserRole).toInt() == function) return r;
         return -1;
     }
-
-    TestPlatform tp;
-    std::unique_ptr<Macros> w;
 };
 
 TEST_F(MacrosTest, LoadsBlackWithTheSelectorsOnMacroOneAndPortOne)

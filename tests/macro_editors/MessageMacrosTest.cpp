@@ -29,7 +29,7 @@ std::string words(int count)
     return out;
 }
 
-class MessageMacrosTest : public ::testing::Test {
+class MessageMacrosTest : public EditorWindowTest<MessageMacros> {
 protected:
     void SetUp() override
     {
@@ -40,17 +40,6 @@ protected:
         s.MessageMacro(2) = "DVR1  DVR2";
         s.MessageMacro(50) = "DVR3";
         s.DataSaved = true;
-    }
-    void TearDown() override
-    {
-        w.reset();
-        store() = Declarations{};
-    }
-    void open()
-    {
-        w.reset();
-        w = std::make_unique<MessageMacros>();
-        showActive(w.get());
     }
     QLineEdit* message(int n) const { return child<QLineEdit>(w.get(), QString("MessageSet(%1)").arg(n)); }
     QLineEdit* counter() const { return child<QLineEdit>(w.get(), "CharCounter"); }
@@ -75,9 +64,6 @@ protected:
                       "Macros) or Message Macro contains more than 9 words")
             .withIcon(Icon::Exclamation);
     }
-
-    TestPlatform tp;
-    std::unique_ptr<MessageMacros> w;
 };
 
 TEST_F(MessageMacrosTest, ChecksWordsCountAndCase)

@@ -65,7 +65,7 @@ Bytes oddChunk()
     return b;
 }
 
-struct Case {
+struct WavCase {
     const char* name;
     void (*change)(WavShape&);
     bool valid;
@@ -75,7 +75,7 @@ struct Case {
 
 TEST(WavImage, HeadersTable)
 {
-    const Case cases[] = {
+    const WavCase cases[] = {
         {"16-bit mono", [](WavShape&) {}, true, WavInfo::Sample::Int16, 8},
         {"8-bit stereo", [](WavShape& s) { s.channels = 2; s.bits = 8; }, true, WavInfo::Sample::UInt8, 8},
         {"32-bit", [](WavShape& s) { s.bits = 32; }, true, WavInfo::Sample::Int32, 8},
@@ -92,7 +92,7 @@ TEST(WavImage, HeadersTable)
         {"rate 0", [](WavShape& s) { s.rate = 0; }, false},
         {"block align wrong", [](WavShape& s) { s.blockAlign = 3; }, false},
     };
-    for (const Case& c : cases) {
+    for (const WavCase& c : cases) {
         SCOPED_TRACE(c.name);
         WavShape shape;
         c.change(shape);
