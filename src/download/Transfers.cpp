@@ -415,10 +415,16 @@ std::int16_t VersionDownload()
                 f.step = "Test buffer contents";
                 const std::size_t plus = reply.find('+');
                 if (plus != std::string::npos) {
-                    clock().sleep(100);
                     std::string digits;
                     for (char c : reply.substr(0, plus))
                         if (c >= '0' && c <= '9') digits += c;
+                    if (digits.empty()) {
+                        // A "+" without a version before it is a late answer to
+                        // what was sent before the query: the version follows.
+                        reply.erase(0, plus + 1);
+                        continue;
+                    }
+                    clock().sleep(100);
                     s.FirmwareVersion = digits;
                     f.result = 0;
                     break;

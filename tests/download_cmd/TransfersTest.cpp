@@ -234,6 +234,11 @@ TEST_F(TransferTest, VersionQuery)
     sim.inject("+\r\n");
     EXPECT_EQ(VersionDownload(), 0);
     EXPECT_EQ(store().FirmwareVersion, "80000");
+    // ... nor one that comes after the query, just ahead of the version.
+    sim.model.reset();
+    sim.model.faultOn("1GetVersion", Fault::split("+\r\n", "80012+", 150));
+    EXPECT_EQ(VersionDownload(), 0);
+    EXPECT_EQ(store().FirmwareVersion, "80012");
 
     // Silence: a failure without a box after 4 s.
     sim.model.reset();
