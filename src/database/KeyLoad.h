@@ -68,7 +68,7 @@ std::string twoDigitForm(const std::string& v); // "5" -> "05", "105" -> "105", 
 // Collects every key of a save in memory; FileWrite writes the file once.
 class DatWriter {
 public:
-    explicit DatWriter(IniDocument doc) : doc_(std::move(doc)) {}
+    explicit DatWriter(IniDocument& doc) : doc_(doc) {}
     // Throws std::runtime_error for a value that cannot be written (a line
     // break), so that the save fails as a whole instead of losing the key.
     void put(const std::string& section, const std::string& key, const std::string& value);
@@ -76,10 +76,9 @@ public:
     {
         put(section, indexedKey(name, index), value);
     }
-    const IniDocument& document() const { return doc_; }
 
 private:
-    IniDocument doc_;
+    IniDocument& doc_;
 };
 
 } // namespace pelix

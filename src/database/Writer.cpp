@@ -7,7 +7,6 @@
 #include "platform/ProfileFiles.h"
 
 #include <new>
-#include <optional>
 #include <stdexcept>
 
 namespace pelix {
@@ -67,24 +66,27 @@ bool FileWrite()
         // is); the file is replaced once at the end, so a failure leaves it
         // as it was.
         std::string reason;
-        std::optional<IniDocument> onDisk = profile::loadFromDisk(s.DatFilePath, &reason);
-        if (!onDisk) throw std::runtime_error(reason);
-        DatWriter w(std::move(*onDisk));
-        writeVersionKeys(w);
-        WriteTimerKeys(w);
-        WriteSchedulerKeys(w);
-        WriteAnalogKeys(w);
-        WriteRemoteKeys(w);
-        WriteIDKeys(w);
-        WriteRegenKeys(w);
-        WriteAutopatchKeys(w);
-        WriteMacroKeys(w);
-        WriteCourtesyKeys(w);
-        WriteDTMFKeys(w);
-        WritePortSwitchKeys(w);
-        WriteDVRKeys(w);
-        WriteUnlockKeys(w);
-        if (!profile::save(s.DatFilePath, w.document(), &reason)) throw std::runtime_error(reason);
+        const bool saved = profile::update(
+            s.DatFilePath,
+            [](IniDocument& doc) {
+                DatWriter w(doc);
+                writeVersionKeys(w);
+                WriteTimerKeys(w);
+                WriteSchedulerKeys(w);
+                WriteAnalogKeys(w);
+                WriteRemoteKeys(w);
+                WriteIDKeys(w);
+                WriteRegenKeys(w);
+                WriteAutopatchKeys(w);
+                WriteMacroKeys(w);
+                WriteCourtesyKeys(w);
+                WriteDTMFKeys(w);
+                WritePortSwitchKeys(w);
+                WriteDVRKeys(w);
+                WriteUnlockKeys(w);
+            },
+            &reason);
+        if (!saved) throw std::runtime_error(reason);
         s.DataSaved = true;
         written = true;
     } catch (...) {

@@ -31,6 +31,7 @@ std::string_view unquote(std::string_view v)
 bool sameFolded(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) return false;
+    if (a == b) return true;  // names are mostly spelt alike
     for (size_t i = 0; i < a.size(); ++i)
         if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
     return true;
@@ -129,13 +130,32 @@ std::string IniDocument::foldName(std::string_view name)
     return toLowerAscii(trimBlanksTabs(name));
 }
 
-bool IniDocument::validName(std::string_view name)
+namespace {
+
+// The characters that a section or key name cannot hold.
+struct NameBreakers {
+    bool bad[256] = {};
+    constexpr NameBreakers()
+    {
+        for (unsigned char c : {'\r', '\n', '=', '[', ']', '\0'}) bad[c] = true;
+    }
+};
+constexpr NameBreakers nameBreakers;
+
+// The trimmed name, or empty when it could not be read back as itself.
+std::string_view checkedName(std::string_view name)
 {
     std::string_view t = trimBlanksTabs(name);
-    if (t.empty()) return false;
     for (char c : t)
-        if (c == '\r' || c == '\n' || c == '=' || c == '[' || c == ']' || c == '\0') return false;
-    return true;
+        if (nameBreakers.bad[static_cast<unsigned char>(c)]) return {};
+    return t;
+}
+
+} // namespace
+
+bool IniDocument::validName(std::string_view name)
+{
+    return !checkedName(name).empty();
 }
 
 // ---- Lines of the buffer ---------------------------------------------------
@@ -172,6 +192,22 @@ std::string_view IniDocument::lineText(std::uint32_t line) const
         if (it != edits_.end() && !it->second.removed) return it->second.text;
     }
     return std::string_view(text_).substr(line, lineEnd(line) - line);
+}
+
+bool IniDocument::lineSays(std::uint32_t line, std::string_view name, std::string_view value) const
+{
+    const size_t size = name.size() + 1 + value.size();
+    std::string_view now;
+    if (!(line & kAdded) && (edits_.empty() || edits_.find(line) == edits_.end())) {
+        // A line of the text: its end is checked, not looked for.
+        now = std::string_view(text_).substr(line, size);
+        if (now.size() < size) return false;
+        if (line + size < text_.size() && text_[line + size] != '\r' && text_[line + size] != '\n') return false;
+    } else {
+        now = lineText(line);
+        if (now.size() != size) return false;
+    }
+    return now.substr(0, name.size()) == name && now[name.size()] == '=' && now.substr(name.size() + 1) == value;
 }
 
 std::string_view IniDocument::keyName(const Key& k) const
@@ -245,19 +281,27 @@ void IniDocument::indexKeys(std::uint32_t section) const
 
 std::uint32_t IniDocument::findSection(std::string_view trimmedName) const
 {
+    // Keys come section by section: the section found last is tried first.
+    if (lastSection_ != kNone && sameFolded(sectionName(lastSection_), trimmedName)) return lastSection_;
     const Table& t = sectionTable_;
     if (t.cells.empty()) return kNone;
     const std::uint32_t hash = hashFolded(trimmedName, 0);
     const size_t mask = t.cells.size() - 1;
     for (size_t at = hash & mask; t.cells[at] != 0; at = (at + 1) & mask)
         if (hashOf(t.cells[at]) == hash && sameFolded(sectionName(recordOf(t.cells[at])), trimmedName))
-            return recordOf(t.cells[at]);
+            return lastSection_ = recordOf(t.cells[at]);
     return kNone;
 }
 
 std::uint32_t IniDocument::findKey(std::uint32_t section, std::string_view trimmedName) const
 {
     indexKeys(section);
+    // Keys are mostly asked for in the order of the file: the one after the
+    // key found last is tried first.
+    if (lastKey_ + 1 < keys_.size()) {
+        const Key& next = keys_[lastKey_ + 1];
+        if (next.section == section && sameFolded(keyName(next), trimmedName)) return ++lastKey_;
+    }
     const Table& t = keyTable_;
     if (t.cells.empty()) return kNone;
     const std::uint32_t hash = hashFolded(trimmedName, section);
@@ -265,7 +309,7 @@ std::uint32_t IniDocument::findKey(std::uint32_t section, std::string_view trimm
     for (size_t at = hash & mask; t.cells[at] != 0; at = (at + 1) & mask) {
         if (hashOf(t.cells[at]) != hash) continue;
         const Key& k = keys_[recordOf(t.cells[at])];
-        if (k.section == section && sameFolded(keyName(k), trimmedName)) return recordOf(t.cells[at]);
+        if (k.section == section && sameFolded(keyName(k), trimmedName)) return lastKey_ = recordOf(t.cells[at]);
     }
     return kNone;
 }
@@ -371,12 +415,13 @@ void IniDocument::addKeyLine(std::uint32_t section, std::string text)
 
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value)
 {
-    if (value.find_first_of("\r\n") != std::string_view::npos) return false;
-    if (!validName(section) || !validName(key)) return false;
+    for (char c : value)
+        if (c == '\r' || c == '\n') return false;
     // Written as given: a value in enclosing quotes reads back without them,
     // as with the private-profile calls.
-    const std::string_view sectionName = trimBlanksTabs(section);
-    const std::string_view keyName = trimBlanksTabs(key);
+    const std::string_view sectionName = checkedName(section);
+    const std::string_view keyName = checkedName(key);
+    if (sectionName.empty() || keyName.empty()) return false;
 
     std::uint32_t s = findSection(sectionName);
     if (s == kNone) {
@@ -385,10 +430,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
         // The key keeps its spelling; the line its line end.
         const Key& found = keys_[k];
         const std::string_view name = this->keyName(found);
-        const std::string_view now = lineText(found.line);
-        if (now.size() == name.size() + 1 + value.size() && now.substr(0, name.size()) == name &&
-            now[name.size()] == '=' && now.substr(name.size() + 1) == value)
-            return true;  // the line says so already
+        if (lineSays(found.line, name, value)) return true;
         std::string text(name);
         text += '=';
         text += value;

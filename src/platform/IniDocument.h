@@ -46,6 +46,8 @@ public:
     bool remove(std::string_view section, std::string_view key);
 
     std::string serialize() const;
+    // Lines were changed, removed or added since the text was parsed.
+    bool changed() const { return !edits_.empty() || !added_.empty() || !addedNames_.empty() || endLastLine_; }
 
     static std::string foldName(std::string_view name);  // trimmed, ASCII lower case
     static bool validName(std::string_view name);
@@ -87,6 +89,7 @@ private:
     std::string_view sectionName(std::uint32_t s) const;
     std::string_view lineText(std::uint32_t line) const;  // the line's current text
     std::string_view keyName(const Key& k) const;         // trimmed, as written
+    bool lineSays(std::uint32_t line, std::string_view name, std::string_view value) const;  // "name=value"
     Key keyAt(std::uint32_t line, std::uint32_t section, std::string_view name) const;
     std::uint32_t lineEnd(std::uint32_t offset) const;    // end of the text of the line at offset
     std::uint32_t nextLine(std::uint32_t offset) const;   // start of the line after it
@@ -111,6 +114,8 @@ private:
     std::vector<AddedLine> added_;         // keys added by set(), in order
     std::vector<std::string> addedNames_;  // names of sections added by set()
     bool endLastLine_ = false;             // the text's last line has been given a line end
+    mutable std::uint32_t lastSection_ = kNone;  // the section found last
+    mutable std::uint32_t lastKey_ = kNone;      // the key found last
 };
 
 // Text helpers shared by the whole program.

@@ -7,6 +7,7 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -293,6 +294,13 @@ void removeLeftovers(const fs::path& dir, const std::string& name, std::int64_t 
     ::closedir(d);
 }
 
+// The files whose folder was swept for leftovers in this run.
+std::set<std::string>& sweptFiles()
+{
+    static std::set<std::string> swept;
+    return swept;
+}
+
 bool replaceFile(const std::string& path, const std::string& bytes, std::string* error)
 {
     const std::int64_t started = realNowNs();
@@ -359,19 +367,25 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
         setError(error, reason("cannot replace", path, err));
         return false;
     }
-    removeLeftovers(dir, fileName, started);
+    // One sweep per file and run is enough: a save of ours that fails
+    // removes its own temporary file.
+    if (sweptFiles().insert((dir / fileName).string()).second) removeLeftovers(dir, fileName, started);
     return true;
 }
 
 // Writes the kept document of a file; on failure the copy is dropped, so
-// that what is read next is what the disk holds.
+// that what is read next is what the disk holds. On success the document
+// stays as the file's: one with changes is parsed from the bytes written,
+// as a fresh read would have it.
 bool flush(const std::string& path, Cached& entry, std::string* error)
 {
     const std::int64_t now = realNowNs();
-    if (!replaceFile(path, entry.doc.serialize(), error)) {
+    std::string bytes = entry.doc.serialize();
+    if (!replaceFile(path, bytes, error)) {
         forget(path);
         return false;
     }
+    if (entry.doc.changed()) entry.doc = IniDocument::parseOwned(std::move(bytes));
     entry.stamp = stampOf(path);
     entry.verifiedNs = now;
     entry.dirty = false;
@@ -449,6 +463,35 @@ bool save(const std::string& path, const IniDocument& doc, std::string* error)
     return ok;
 }
 
+bool update(const std::string& path, const std::function<void(IniDocument&)>& apply, std::string* error)
+{
+    Cached* entry = nullptr;
+    try {
+        entry = current(path);
+    } catch (const std::system_error& e) {
+        setError(error, e.what());
+        return false;
+    }
+    if (!entry) {
+        // No file yet (or a link that names none), or one that cannot be opened.
+        std::optional<IniDocument> fresh = loadFromDisk(path, error);
+        if (!fresh) return false;
+        entry = &cache()[path];
+        entry->doc = std::move(*fresh);
+        if (BatchState* b = batchOf(path)) {
+            b->checked = true;
+            b->entry = entry;
+        }
+    }
+    try {
+        apply(entry->doc);
+    } catch (...) {
+        forget(path);
+        throw;
+    }
+    return flush(path, *entry, error);
+}
+
 bool write(const std::string& path, const std::string& section, const std::string& key,
            const std::string& value, std::string* error)
 {
@@ -499,6 +542,7 @@ bool inBatch(const std::string& path)
 void clearCache()
 {
     cache().clear();
+    sweptFiles().clear();
     for (auto& [path, b] : batches()) {
         b.checked = false;
         b.entry = nullptr;

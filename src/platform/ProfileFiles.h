@@ -7,6 +7,7 @@
 
 #include "platform/IniDocument.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,14 @@ IniDocument load(const std::string& path);
 // file exists but cannot be read.
 std::optional<IniDocument> loadFromDisk(const std::string& path, std::string* error = nullptr);
 bool save(const std::string& path, const IniDocument& doc, std::string* error = nullptr);
+// Changes many keys of a file and replaces it once. The changes are made
+// on the file as it is on disk now (the kept document when the file did
+// not change since it was read or written, else the file read again), so
+// that a change made by another program is kept. False (with the reason)
+// when the file cannot be read or written; the file is then as it was.
+// What `apply` throws goes on, and nothing is written.
+bool update(const std::string& path, const std::function<void(IniDocument&)>& apply,
+            std::string* error = nullptr);
 
 // Low-level helpers used by the above and by whole-file writers.
 std::optional<std::string> readFileBytes(const std::string& path);

@@ -108,6 +108,21 @@ TEST(LoadWrites, FileChangedOnDiskBetweenTwoLoadsIsReadAfresh)
     EXPECT_EQ(store().DTMFDur, "30");
 }
 
+TEST(LoadWrites, ASaveKeepsWhatAnotherProgramWroteSinceTheLoadOrTheLastSave)
+{
+    DatFixture f;
+    f.load("[DTMF]\r\nDTMFDur=20\r\n");
+    for (const char* note : {"first", "second"}) {
+        // Straight after the load, then straight after a save.
+        std::ofstream(f.path, std::ios::binary | std::ios::app) << "[Mine]\r\nNote=" << note << "\r\n";
+        store().DTMFDur = "30";
+        f.save();
+        EXPECT_EQ(profile::read(f.path, "Mine", "Note"), "first");
+        EXPECT_EQ(profile::read(f.path, "DTMF", "DTMFDur"), "30");
+    }
+    EXPECT_NE(readFile(f.path).find("Note=second"), std::string::npos) << "a later section of the name stays";
+}
+
 // Lets the process grow by a few megabytes at most.
 class MemoryLimit {
 public:

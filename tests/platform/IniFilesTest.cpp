@@ -14,6 +14,8 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <stdexcept>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -467,6 +469,102 @@ TEST(IniWholeFile, LoadChangeSaveWritesOnce)
     EXPECT_EQ(readFile(path), "[A]\nc=4\r\n[B]\r\nb=3\r\n");
     EXPECT_EQ(profile::read(path, "b", "B"), "3");
     EXPECT_TRUE(profile::load(dir.file("missing.ini")).serialize().empty());
+}
+
+TEST(IniWholeFile, UpdateChangesTheFileAsItIsOnDiskAndReplacesItOnce)
+{
+    TempDir dir;
+    profile::clearCache();
+    std::string path = dir.write("u.ini", "[S]\r\nk=1\r\n");
+    EXPECT_EQ(profile::read(path, "S", "k"), "1");
+    dir.write("u.ini", "[S]\r\nk=1\r\nmine=x\r\n");  // another program adds a key
+    FolderEvents events(dir.path());
+    auto setK = [](const std::string& value) {
+        return [value](IniDocument& d) {
+            ASSERT_TRUE(d.set("S", "k", value));
+            ASSERT_TRUE(d.set("T", "j", "3"));
+        };
+    };
+    ASSERT_TRUE(profile::update(path, setK("2")));
+    EXPECT_EQ(readFile(path), "[S]\r\nk=2\r\nmine=x\r\n[T]\r\nj=3\r\n");
+    EXPECT_EQ(events.replaced("u.ini"), 1);
+    // Straight after its own write, and after another change of the file.
+    ASSERT_TRUE(profile::update(path, setK("4")));
+    EXPECT_EQ(readFile(path), "[S]\r\nk=4\r\nmine=x\r\n[T]\r\nj=3\r\n");
+    dir.write("u.ini", "[S]\r\nk=4\r\nmine=yy\r\n[T]\r\nj=3\r\n");
+    ASSERT_TRUE(profile::update(path, setK("5")));
+    EXPECT_EQ(readFile(path), "[S]\r\nk=5\r\nmine=yy\r\n[T]\r\nj=3\r\n");
+    EXPECT_EQ(profile::read(path, "s", "MINE"), "yy");
+
+    // What the change throws goes on; nothing is written and nothing of it is kept.
+    EXPECT_THROW(profile::update(path,
+                                 [](IniDocument& d) {
+                                     d.set("S", "k", "half");
+                                     throw std::runtime_error("stop");
+                                 }),
+                 std::runtime_error);
+    EXPECT_EQ(readFile(path), "[S]\r\nk=5\r\nmine=yy\r\n[T]\r\nj=3\r\n");
+    EXPECT_EQ(profile::read(path, "S", "k"), "5");
+
+    // A file that may not be written: false with the reason, the file as it
+    // was, and what was changed is not kept.
+    fs::permissions(path, fs::perms::owner_read);
+    std::string error;
+    EXPECT_FALSE(profile::update(path, setK("6"), &error));
+    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+    EXPECT_EQ(profile::read(path, "S", "k"), "5");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+
+    // No file yet: it is made.
+    ASSERT_TRUE(profile::update(dir.file("new.ini"), setK("1")));
+    EXPECT_EQ(readFile(dir.file("new.ini")), "[S]\r\nk=1\r\n[T]\r\nj=3\r\n");
+}
+
+// ---- Lookups and changes of a document -------------------------------------
+
+TEST(IniDocumentLookups, AnyOrderFindsTheFirstKeyOfEachNameInItsSection)
+{
+    const std::string text = "[A]\r\nk1=a1\r\nK2=a2\r\nk1=dup\r\nk3=a3\r\n[B]\r\nk1=b1\r\nk2=b2\r\n[a]\r\nk4=later\r\n";
+    struct Name {
+        const char* section;
+        const char* key;
+        std::optional<std::string> value;
+    };
+    const std::vector<Name> names = {{"A", "k1", "a1"}, {"A", "k2", "a2"}, {"a", "K3", "a3"},
+                                     {"B", "k1", "b1"}, {"B", "k2", "b2"}, {"A", "k4", std::nullopt}};
+    const std::vector<std::vector<size_t>> orders = {{0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}, {3, 0, 4, 1, 5, 2}};
+    for (const auto& order : orders) {
+        IniDocument d = IniDocument::parse(text);
+        for (size_t i : order) EXPECT_EQ(d.get(names[i].section, names[i].key), names[i].value) << names[i].key;
+        for (size_t i : order) ASSERT_TRUE(d.set(names[i].section, names[i].key, "v" + std::to_string(i)));
+        for (size_t i : order) EXPECT_EQ(d.get(names[i].section, names[i].key), "v" + std::to_string(i));
+        EXPECT_EQ(d.serialize(),
+                  "[A]\r\nk1=v0\r\nK2=v1\r\nk1=dup\r\nk3=v2\r\nk4=v5\r\n[B]\r\nk1=v3\r\nk2=v4\r\n[a]\r\nk4=later\r\n");
+    }
+}
+
+TEST(IniDocumentLookups, ALineIsLeftAsItIsOnlyWhenItSaysExactlyTheValue)
+{
+    struct Case {
+        std::string text, value, after;
+    };
+    const Case cases[] = {
+        {"[S]\r\nk=1\r\n", "1", "[S]\r\nk=1\r\n"},
+        {"[S]\r\nk=1", "1", "[S]\r\nk=1"},  // the last line, without a line end
+        {"[S]\nk=1\n", "1", "[S]\nk=1\n"},
+        {"[S]\r\nk=12\r\n", "1", "[S]\r\nk=1\r\n"},
+        {"[S]\r\nk=1 \r\n", "1", "[S]\r\nk=1\r\n"},
+        {"[S]\r\nk = 1\r\n", "1", "[S]\r\nk=1\r\n"},
+        {"[S]\r\nk=\r\n", "", "[S]\r\nk=\r\n"},
+        {"[S]\r\nk=\r\nj=1\r\n", "j=1", "[S]\r\nk=j=1\r\nj=1\r\n"},
+        {"[S]\r\nk=1", "12", "[S]\r\nk=12"},
+    };
+    for (const Case& c : cases) {
+        IniDocument d = IniDocument::parse(c.text);
+        ASSERT_TRUE(d.set("S", "k", c.value));
+        EXPECT_EQ(d.serialize(), c.after) << c.text;
+        EXPECT_EQ(d.changed(), c.after != c.text) << c.text;
+    }
 }
 
 // ---- Text helpers ----------------------------------------------------------
