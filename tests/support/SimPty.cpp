@@ -55,6 +55,16 @@ std::vector<std::string> PtyController::commands()
     return model_.commands();
 }
 
+std::vector<std::string> PtyController::commandsEndingWith(const std::string& last)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (;;) {
+        std::vector<std::string> c = commands();
+        if ((!c.empty() && c.back() == last) || std::chrono::steady_clock::now() > until) return c;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 std::string PtyController::receivedText()
 {
     std::lock_guard lock(mutex_);

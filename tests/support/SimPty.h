@@ -36,6 +36,9 @@ public:
     // the commands received).
     void withModel(const std::function<void(ControllerModel&)>& f);
     std::vector<std::string> commands();
+    // The commands once `last` has come in (at most two seconds later): what
+    // the program wrote without waiting for an answer may still be on its way.
+    std::vector<std::string> commandsEndingWith(const std::string& last);
     // Everything received so far.
     std::string receivedText();
 
