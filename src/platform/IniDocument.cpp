@@ -273,9 +273,11 @@ void IniDocument::indexKeys(std::uint32_t section) const
     for (auto line = nextTextLine(t, nextLine(sec.name), sec.bodyEnd); line;
          line = nextTextLine(t, line->next, sec.bodyEnd)) {
         const std::string_view name = keyNameOf(std::string_view(t + line->start, line->end - line->start));
-        if (name.empty() || findKey(section, name) != kNone) continue;  // the first of a name wins
+        if (name.empty()) continue;
+        const std::uint32_t hash = hashFolded(name, section);
+        if (probeKey(section, name, hash) != kNone) continue;  // the first of a name wins
         keys_.push_back(keyAt(line->start, section, name));
-        insert(keyTable_, hashFolded(name, section), static_cast<std::uint32_t>(keys_.size() - 1), true);
+        insert(keyTable_, hash, static_cast<std::uint32_t>(keys_.size() - 1), true);
     }
 }
 
@@ -302,14 +304,20 @@ std::uint32_t IniDocument::findKey(std::uint32_t section, std::string_view trimm
         const Key& next = keys_[lastKey_ + 1];
         if (next.section == section && sameFolded(keyName(next), trimmedName)) return ++lastKey_;
     }
+    const std::uint32_t k = probeKey(section, trimmedName, hashFolded(trimmedName, section));
+    if (k != kNone) lastKey_ = k;
+    return k;
+}
+
+std::uint32_t IniDocument::probeKey(std::uint32_t section, std::string_view trimmedName, std::uint32_t hash) const
+{
     const Table& t = keyTable_;
     if (t.cells.empty()) return kNone;
-    const std::uint32_t hash = hashFolded(trimmedName, section);
     const size_t mask = t.cells.size() - 1;
     for (size_t at = hash & mask; t.cells[at] != 0; at = (at + 1) & mask) {
         if (hashOf(t.cells[at]) != hash) continue;
         const Key& k = keys_[recordOf(t.cells[at])];
-        if (k.section == section && sameFolded(keyName(k), trimmedName)) return lastKey_ = recordOf(t.cells[at]);
+        if (k.section == section && sameFolded(keyName(k), trimmedName)) return recordOf(t.cells[at]);
     }
     return kNone;
 }

@@ -97,6 +97,7 @@ private:
 
     std::uint32_t findSection(std::string_view trimmedName) const;
     std::uint32_t findKey(std::uint32_t section, std::string_view trimmedName) const;
+    std::uint32_t probeKey(std::uint32_t section, std::string_view trimmedName, std::uint32_t hash) const;
     void insert(Table& t, std::uint32_t hash, std::uint32_t record, bool keys) const;
     void indexKeys(std::uint32_t section) const;
     static void place(Table& t, std::uint32_t hash, std::uint32_t record);
