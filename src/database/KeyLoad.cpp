@@ -88,10 +88,27 @@ std::string twoDigitForm(const std::string& v)
     return n < 0 ? "-" + s : s;
 }
 
-void DatWriter::put(const std::string& section, const std::string& key, const std::string& value)
+void DatWriter::put(std::string_view section, std::string_view key, std::string_view value)
 {
     if (!doc_.set(section, key, value))
-        throw std::runtime_error("the value of " + section + "/" + key + " cannot be written to a file");
+        throw std::runtime_error("the value of " + std::string(section) + "/" + std::string(key) +
+                                 " cannot be written to a file");
+}
+
+void DatWriter::put(std::string_view section, std::string_view name, int index, std::string_view value)
+{
+    // Every key of a save passes here: built on the stack.
+    char key[64];
+    if (name.size() + 16 > sizeof key) {
+        put(section, indexedKey(std::string(name), index), value);
+        return;
+    }
+    name.copy(key, name.size());
+    char* p = key + name.size();
+    *p++ = '(';
+    p = std::to_chars(p, key + sizeof key - 1, index).ptr;
+    *p++ = ')';
+    put(section, std::string_view(key, static_cast<size_t>(p - key)), value);
 }
 
 } // namespace pelix

@@ -71,11 +71,9 @@ public:
     explicit DatWriter(IniDocument& doc) : doc_(doc) {}
     // Throws std::runtime_error for a value that cannot be written (a line
     // break), so that the save fails as a whole instead of losing the key.
-    void put(const std::string& section, const std::string& key, const std::string& value);
-    void put(const std::string& section, const std::string& name, int index, const std::string& value)
-    {
-        put(section, indexedKey(name, index), value);
-    }
+    void put(std::string_view section, std::string_view key, std::string_view value);
+    // The key "name(index)".
+    void put(std::string_view section, std::string_view name, int index, std::string_view value);
 
 private:
     IniDocument& doc_;

@@ -154,8 +154,16 @@ inline void writeRows(DatWriter& w, const std::vector<KeyRow>& rows, int count)
 {
     forEachKey(rows, count, [&w](const KeyRow& row, int i) {
         std::string& stored = row.slot(i);
-        const std::string key = i > 0 ? indexedKey(row.name, i) : row.name;
-        w.put(row.section, key, row.written ? row.written(stored) : stored);
+        auto put = [&](const std::string& value) {
+            if (i > 0)
+                w.put(row.section, row.name, i, value);
+            else
+                w.put(row.section, row.name, value);
+        };
+        if (row.written)
+            put(row.written(stored));
+        else
+            put(stored);
     });
 }
 
