@@ -1,6 +1,8 @@
 #include "lookups/LookupTable.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <limits>
 
 namespace pelix {
@@ -40,20 +42,38 @@ bool isNumber(std::string_view t)
     return digits > 0 && i == t.size();
 }
 
-int LookupTable::findCode(std::string_view code) const
+LookupTable::LookupTable(std::vector<Row> rows)
+    : rows_(std::move(rows)), byText_(sortedBy(rows_, &Row::text)), byCode_(sortedBy(rows_, &Row::code))
 {
-    if (code.empty()) return -1;
-    for (size_t r = 0; r < rows_.size(); ++r)
-        if (rows_[r].code == code) return static_cast<int>(r + 1);
-    return -1;
+}
+
+LookupTable::Index LookupTable::sortedBy(const std::vector<Row>& rows, std::string Row::*column)
+{
+    Index index(rows.size());
+    std::iota(index.begin(), index.end(), 0u);
+    std::stable_sort(index.begin(), index.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return rows[a].*column < rows[b].*column; });
+    return index;
+}
+
+int LookupTable::find(const Index& index, std::string Row::*column, std::string_view value, bool emptyToo) const
+{
+    if (value.empty() && !emptyToo) return -1;
+    auto it = std::lower_bound(index.begin(), index.end(), value, [&](std::uint32_t r, std::string_view v) {
+        return std::string_view(rows_[r].*column) < v;
+    });
+    if (it == index.end() || rows_[*it].*column != value) return -1;
+    return static_cast<int>(*it + 1);
+}
+
+int LookupTable::findCode(std::string_view code, bool emptyToo) const
+{
+    return find(byCode_, &Row::code, code, emptyToo);
 }
 
 int LookupTable::findText(std::string_view text) const
 {
-    if (text.empty()) return -1;
-    for (size_t r = 0; r < rows_.size(); ++r)
-        if (rows_[r].text == text) return static_cast<int>(r + 1);
-    return -1;
+    return find(byText_, &Row::text, text, false);
 }
 
 ListEntries LookupTable::entries(int first, int last) const

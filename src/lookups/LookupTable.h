@@ -34,7 +34,7 @@ public:
     };
 
     LookupTable() = default;
-    explicit LookupTable(std::vector<Row> rows) : rows_(std::move(rows)) {}
+    explicit LookupTable(std::vector<Row> rows);
 
     int rowCount() const { return static_cast<int>(rows_.size()); }
     bool built() const { return !rows_.empty(); }
@@ -43,8 +43,9 @@ public:
     const std::string& text(int r) const { return row(r).text; }
     const std::string& code(int r) const { return row(r).code; }
 
-    // Row of the first code equal to the text (exactly), -1 when none or empty.
-    int findCode(std::string_view code) const;
+    // Row of the first code equal to the text (exactly), -1 when none or
+    // empty (unless the empty code is asked for).
+    int findCode(std::string_view code, bool emptyToo = false) const;
     // Row of the first display text equal to the text (exactly), -1 when none or empty.
     int findText(std::string_view text) const;
     // 0 when some row's code equals the text, else 8.
@@ -55,7 +56,13 @@ public:
     ListEntries entries(int first = 1, int last = -1) const;
 
 private:
+    using Index = std::vector<std::uint32_t>;  // row numbers from 0, sorted by a column; the first of equals in front
+    static Index sortedBy(const std::vector<Row>& rows, std::string Row::*column);
+    int find(const Index& index, std::string Row::*column, std::string_view value, bool emptyToo) const;
+
     std::vector<Row> rows_;
+    Index byText_;
+    Index byCode_;
 };
 
 // Entries "lo".."hi" with the number as item data; two digits when asked.

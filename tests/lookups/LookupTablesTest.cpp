@@ -49,6 +49,19 @@ TEST(LookupTables, FirstOfTwoEqualCodesWinsAndFillerRangeLeavesAliasesOut)
     EXPECT_EQ(t.findCode("2"), -1);  // "02" is compared as text
     EXPECT_EQ(t.check("01"), 0);
     EXPECT_EQ(t.entries(1, 3), (ListEntries{{"One", 1}, {"Uno", 1}, {"Two", 2}}));
+
+    // Texts too; a copy finds what the table finds.
+    const LookupTable texts({{"Zed", "9"}, {"Ann", "3"}, {"Zed", "1"}, {"", "0"}, {"ann", "2"}});
+    const LookupTable copy = texts;
+    for (const LookupTable* table : {&texts, &copy}) {
+        EXPECT_EQ(table->findText("Zed"), 1);
+        EXPECT_EQ(table->findText("Ann"), 2);
+        EXPECT_EQ(table->findText("ann"), 5);
+        EXPECT_EQ(table->findText(""), -1);
+        EXPECT_EQ(table->findText("Zed "), -1);
+        EXPECT_EQ(table->findCode("0"), 4);
+        EXPECT_EQ(table->findCode(""), -1);
+    }
 }
 
 TEST(LookupTables, FillingTwiceGivesEveryEntryTwice)
