@@ -7,6 +7,7 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -301,6 +302,103 @@ std::set<std::string>& sweptFiles()
     return swept;
 }
 
+bool& unnamedUnusable()
+{
+    static bool unusable = false;
+    return unusable;
+}
+
+const std::string kCannotCreate = "cannot create a file in";
+
+struct TempWrite {
+    std::string name;       // the temporary file, written and on disk
+    std::string error;      // what failed ("cannot write", ...); empty on success
+    int errno_ = 0;
+    bool retryNamed = false;  // an unnamed file could not be given a name
+};
+
+// A name for a temporary file: the prefix and six random letters or digits.
+std::string temporaryName(const std::string& prefix)
+{
+    static const char chars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::mt19937_64 random{std::random_device{}()};
+    std::string name = prefix;
+    for (int i = 0; i < 6; ++i) name += chars[random() % (sizeof chars - 1)];
+    return name;
+}
+
+// Writes the bytes to a new file in the folder and waits until they are on
+// the disk. The file has no name while it is written (a save that dies
+// leaves nothing behind, and the flush has no new folder entry to write),
+// then gets a temporary name; where the file system cannot make a file
+// without a name, it is made under its temporary name.
+TempWrite writeTemporary(const fs::path& dir, const std::string& prefix, mode_t mode, const std::string& bytes)
+{
+    TempWrite r;
+    std::string name;
+    int fd = unnamedUnusable() ? -1 : ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const bool unnamed = fd >= 0;
+    if (!unnamed) {
+        std::vector<char> tmpl(prefix.begin(), prefix.end());
+        tmpl.insert(tmpl.end(), {'X', 'X', 'X', 'X', 'X', 'X', '\0'});
+        fd = ::mkstemp(tmpl.data());
+        if (fd < 0) {
+            r.error = kCannotCreate;
+            r.errno_ = errno;
+            return r;
+        }
+        name = tmpl.data();
+    }
+    auto fail = [&](const char* what, int err) {
+        ::close(fd);
+        if (!name.empty()) ::unlink(name.c_str());
+        r.error = what;
+        r.errno_ = err;
+        return r;
+    };
+    if (::fchmod(fd, mode) != 0) return fail("cannot write", errno);
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail("cannot write", errno);
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) return fail("cannot write", errno);
+    if (unnamed) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        for (int tries = 0; name.empty(); ++tries) {
+            std::string candidate = temporaryName(prefix);
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                name = std::move(candidate);
+            } else if (errno != EEXIST || tries >= 100) {
+                const int err = errno;
+                ::close(fd);
+                if (err == ENOENT || err == EPERM || err == EXDEV) {
+                    r.retryNamed = true;
+                    return r;
+                }
+                r.error = kCannotCreate;
+                r.errno_ = err;
+                return r;
+            }
+        }
+    }
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(name.c_str());
+        r.error = "cannot write";
+        r.errno_ = err;
+        return r;
+    }
+    r.name = std::move(name);
+    return r;
+}
+
 bool replaceFile(const std::string& path, const std::string& bytes, std::string* error)
 {
     const std::int64_t started = realNowNs();
@@ -326,44 +424,22 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
     const std::string fileName = target.filename().string();
-    std::string tmpl = (dir / ("." + fileName + ".XXXXXX")).string();
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) {
-        setError(error, reason("cannot create a file in", dir.string(), errno));
-        return false;
-    }
-    auto fail = [&](const std::string& what, int err) {
-        ::close(fd);
-        ::unlink(name.data());
-        setError(error, reason(what, path, err));
-        return false;
-    };
+    const std::string prefix = (dir / ("." + fileName + ".")).string();
     // Keep the permissions of the file being replaced; a new file gets the
-    // usual ones rather than mkstemp's private 0600.
-    if (::fchmod(fd, exists ? (existing.st_mode & 07777) : 0644) != 0) return fail("cannot write", errno);
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail("cannot write", errno);
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
+    // usual ones rather than a temporary file's private 0600.
+    const mode_t mode = exists ? (existing.st_mode & 07777) : 0644;
+    TempWrite w = writeTemporary(dir, prefix, mode, bytes);
+    if (w.retryNamed) {
+        unnamedUnusable() = true;  // no linking through /proc here: named files from now on
+        w = writeTemporary(dir, prefix, mode, bytes);
     }
-    if (::fsync(fd) != 0) return fail("cannot write", errno);
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(name.data());
-        setError(error, reason("cannot write", path, err));
+    if (!w.error.empty()) {
+        setError(error, reason(w.error, w.error == kCannotCreate ? dir.string() : path, w.errno_));
         return false;
     }
-    if (std::rename(name.data(), target.c_str()) != 0) {
+    if (std::rename(w.name.c_str(), target.c_str()) != 0) {
         int err = errno;
-        ::unlink(name.data());
+        ::unlink(w.name.c_str());
         setError(error, reason("cannot replace", path, err));
         return false;
     }
@@ -537,6 +613,11 @@ bool Batch::commit(std::string* error)
 bool inBatch(const std::string& path)
 {
     return batchOf(path) != nullptr;
+}
+
+void setUnnamedTemporaryFiles(bool allowed)
+{
+    unnamedUnusable() = !allowed;
 }
 
 void clearCache()

@@ -80,4 +80,8 @@ bool inBatch(const std::string& path);
 // Forget every cached file (tests use it between cases).
 void clearCache();
 
+// A save writes its temporary file without a name where the file system
+// allows it; tests turn that off to try the named files used elsewhere.
+void setUnnamedTemporaryFiles(bool allowed);
+
 } // namespace pelix::profile

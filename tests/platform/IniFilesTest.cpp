@@ -336,10 +336,24 @@ TEST(IniAtomicWrite, FailedWritesReportFalseAndLeaveNoTrace)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
 
-TEST(IniAtomicWrite, FullDiskLeavesTheOldFileByteForByte)
-{
+// The temporary file of a save without a name (where the file system allows
+// it) and with one.
+class IniTemporaryFiles : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        profile::clearCache();
+        profile::setUnnamedTemporaryFiles(GetParam());
+    }
+    void TearDown() override { profile::setUnnamedTemporaryFiles(true); }
     TempDir dir;
-    profile::clearCache();
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, IniTemporaryFiles, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Unnamed" : "Named"; });
+
+TEST_P(IniTemporaryFiles, FullDiskLeavesTheOldFileByteForByte)
+{
     const std::string before = "; kept\n[S]\r\nk=1\r\n";
     std::string path = dir.write("full.ini", before);
     EXPECT_EQ(profile::read(path, "S", "k"), "1");
@@ -363,10 +377,8 @@ TEST(IniAtomicWrite, FullDiskLeavesTheOldFileByteForByte)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
-TEST(IniAtomicWrite, KeepsPermissionsAndWorksUnderSpacesAndNonAsciiNames)
+TEST_P(IniTemporaryFiles, KeepPermissionsAndWorkUnderSpacesAndNonAsciiNames)
 {
-    TempDir dir;
-    profile::clearCache();
     const std::string folder = dir.file("my folder \xC3\xA9");
     fs::create_directory(folder);
     const std::string path = folder + "/d\xC3\xA9 x.ini";
