@@ -423,8 +423,8 @@ void IniDocument::addKeyLine(std::uint32_t section, std::string text)
 
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value)
 {
-    for (char c : value)
-        if (c == '\r' || c == '\n') return false;
+    if (!value.empty() && (std::memchr(value.data(), '\r', value.size()) || std::memchr(value.data(), '\n', value.size())))
+        return false;
     // Written as given: a value in enclosing quotes reads back without them,
     // as with the private-profile calls.
     const std::string_view sectionName = checkedName(section);
