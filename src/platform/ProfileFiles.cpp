@@ -313,7 +313,7 @@ const std::string kCannotCreate = "cannot create a file in";
 struct TempWrite {
     std::string name;       // the temporary file, written and on disk
     std::string error;      // what failed ("cannot write", ...); empty on success
-    int errno_ = 0;
+    int err = 0;            // the system's error number of that failure
     bool retryNamed = false;  // an unnamed file could not be given a name
 };
 
@@ -344,7 +344,7 @@ TempWrite writeTemporary(const fs::path& dir, const std::string& prefix, mode_t 
         fd = ::mkstemp(tmpl.data());
         if (fd < 0) {
             r.error = kCannotCreate;
-            r.errno_ = errno;
+            r.err = errno;
             return r;
         }
         name = tmpl.data();
@@ -353,7 +353,7 @@ TempWrite writeTemporary(const fs::path& dir, const std::string& prefix, mode_t 
         ::close(fd);
         if (!name.empty()) ::unlink(name.c_str());
         r.error = what;
-        r.errno_ = err;
+        r.err = err;
         return r;
     };
     if (::fchmod(fd, mode) != 0) return fail("cannot write", errno);
@@ -383,7 +383,7 @@ TempWrite writeTemporary(const fs::path& dir, const std::string& prefix, mode_t 
                     return r;
                 }
                 r.error = kCannotCreate;
-                r.errno_ = err;
+                r.err = err;
                 return r;
             }
         }
@@ -392,7 +392,7 @@ TempWrite writeTemporary(const fs::path& dir, const std::string& prefix, mode_t 
         const int err = errno;
         ::unlink(name.c_str());
         r.error = "cannot write";
-        r.errno_ = err;
+        r.err = err;
         return r;
     }
     r.name = std::move(name);
@@ -434,7 +434,7 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
         w = writeTemporary(dir, prefix, mode, bytes);
     }
     if (!w.error.empty()) {
-        setError(error, reason(w.error, w.error == kCannotCreate ? dir.string() : path, w.errno_));
+        setError(error, reason(w.error, w.error == kCannotCreate ? dir.string() : path, w.err));
         return false;
     }
     if (std::rename(w.name.c_str(), target.c_str()) != 0) {
