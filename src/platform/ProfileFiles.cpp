@@ -461,7 +461,14 @@ bool flush(const std::string& path, Cached& entry, std::string* error)
         forget(path);
         return false;
     }
-    if (entry.doc.changed()) entry.doc = IniDocument::parseOwned(std::move(bytes));
+    if (entry.doc.changed()) {
+        try {
+            entry.doc = IniDocument::parseOwned(std::move(bytes));
+        } catch (...) {
+            forget(path);  // the file is written; it is read again when it is needed
+            return true;
+        }
+    }
     entry.stamp = stampOf(path);
     entry.verifiedNs = now;
     entry.dirty = false;
