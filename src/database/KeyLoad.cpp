@@ -12,16 +12,21 @@ namespace pelix {
 
 std::string indexedKey(const std::string& name, int index)
 {
-    // Built in place: every key of a load passes here.
+    std::string key;
+    indexedKey(name, index, key);
+    return key;
+}
+
+std::string_view indexedKey(std::string_view name, int index, std::string& into)
+{
+    // Built in place: every key of a load and a save passes here.
     char digits[16];
     const char* end = std::to_chars(digits, digits + sizeof digits, index).ptr;
-    std::string key;
-    key.reserve(name.size() + static_cast<size_t>(end - digits) + 2);
-    key += name;
-    key += '(';
-    key.append(digits, static_cast<size_t>(end - digits));
-    key += ')';
-    return key;
+    into.assign(name);
+    into += '(';
+    into.append(digits, static_cast<size_t>(end - digits));
+    into += ')';
+    return into;
 }
 
 std::string readDatKey(const std::string& section, const std::string& key)
@@ -97,18 +102,7 @@ void DatWriter::put(std::string_view section, std::string_view key, std::string_
 
 void DatWriter::put(std::string_view section, std::string_view name, int index, std::string_view value)
 {
-    // Every key of a save passes here: built on the stack.
-    char key[64];
-    if (name.size() + 16 > sizeof key) {
-        put(section, indexedKey(std::string(name), index), value);
-        return;
-    }
-    name.copy(key, name.size());
-    char* p = key + name.size();
-    *p++ = '(';
-    p = std::to_chars(p, key + sizeof key - 1, index).ptr;
-    *p++ = ')';
-    put(section, std::string_view(key, static_cast<size_t>(p - key)), value);
+    put(section, indexedKey(name, index, key_), value);
 }
 
 } // namespace pelix

@@ -46,6 +46,8 @@ struct KeySpec {
 
 // "Name(i)".
 std::string indexedKey(const std::string& name, int index);
+// The same, built in `into` (which keeps its memory from key to key).
+std::string_view indexedKey(std::string_view name, int index, std::string& into);
 
 // Reads a key of the open database file (store().DatFilePath).
 std::string readDatKey(const std::string& section, const std::string& key);
@@ -77,6 +79,7 @@ public:
 
 private:
     IniDocument& doc_;
+    std::string key_;  // the last key of the form name(index)
 };
 
 } // namespace pelix

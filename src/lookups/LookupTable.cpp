@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
 #include <limits>
+#include <numeric>
 
 namespace pelix {
 

@@ -153,11 +153,6 @@ std::string_view checkedName(std::string_view name)
 
 } // namespace
 
-bool IniDocument::validName(std::string_view name)
-{
-    return !checkedName(name).empty();
-}
-
 // ---- Lines of the buffer ---------------------------------------------------
 
 std::uint32_t IniDocument::lineEnd(std::uint32_t offset) const

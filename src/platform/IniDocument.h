@@ -50,7 +50,6 @@ public:
     bool changed() const { return !edits_.empty() || !added_.empty() || !addedNames_.empty() || endLastLine_; }
 
     static std::string foldName(std::string_view name);  // trimmed, ASCII lower case
-    static bool validName(std::string_view name);
 
 private:
     static constexpr std::uint32_t kAdded = 0x8000'0000u;  // marks an index into added_

@@ -477,21 +477,32 @@ bool flush(const std::string& path, Cached& entry, std::string* error)
 
 // Applies a change to the kept document: in a batch it waits for commit(),
 // otherwise the file is replaced at once.
+// The document of a file that does not exist yet (or that a dangling link
+// names), which a write creates; null (with the reason) when the file is
+// there but cannot be opened.
+Cached* newFile(const std::string& path, std::string* error)
+{
+    if (stampOf(path).exists) {
+        const int err = readWhole(path).error;
+        setError(error, err ? reason("cannot read", path, err) : "cannot read " + path);
+        return nullptr;
+    }
+    Cached* entry = &cache()[path];
+    if (BatchState* b = batchOf(path)) {
+        b->checked = true;
+        b->entry = entry;
+    }
+    return entry;
+}
+
 template <typename Change>
 bool change(const std::string& path, std::string* error, bool createFile, Change&& apply)
 {
     Cached* entry = current(path);
     if (!entry) {
         if (!createFile) return true;
-        if (stampOf(path).exists) {
-            setError(error, "cannot read " + path);
-            return false;
-        }
-        entry = &cache()[path];  // a new file
-        if (BatchState* b = batchOf(path)) {
-            b->checked = true;
-            b->entry = entry;
-        }
+        entry = newFile(path, error);
+        if (!entry) return false;
     }
     if (!apply(entry->doc)) return true;
     if (batchOf(path)) {
@@ -522,30 +533,6 @@ std::optional<std::string> read(const std::string& path, const std::string& sect
     return entry->doc.get(section, key);
 }
 
-IniDocument load(const std::string& path)
-{
-    const Cached* entry = current(path);
-    return entry ? entry->doc : IniDocument();
-}
-
-std::optional<IniDocument> loadFromDisk(const std::string& path, std::string* error)
-{
-    WholeFile file = readWhole(path);
-    if (file.bytes) return IniDocument::parseOwned(std::move(*file.bytes));
-    // What a dangling link names is created by the save.
-    if (!file.opened && file.error == ENOENT) return IniDocument();
-    setError(error, reason("cannot read", path, file.error));
-    return std::nullopt;
-}
-
-bool save(const std::string& path, const IniDocument& doc, std::string* error)
-{
-    // The next read parses what was written, without the changes' overlay.
-    const bool ok = replaceFile(path, doc.serialize(), error);
-    forget(path);
-    return ok;
-}
-
 bool update(const std::string& path, const std::function<void(IniDocument&)>& apply, std::string* error)
 {
     Cached* entry = nullptr;
@@ -555,17 +542,8 @@ bool update(const std::string& path, const std::function<void(IniDocument&)>& ap
         setError(error, e.what());
         return false;
     }
-    if (!entry) {
-        // No file yet (or a link that names none), or one that cannot be opened.
-        std::optional<IniDocument> fresh = loadFromDisk(path, error);
-        if (!fresh) return false;
-        entry = &cache()[path];
-        entry->doc = std::move(*fresh);
-        if (BatchState* b = batchOf(path)) {
-            b->checked = true;
-            b->entry = entry;
-        }
-    }
+    if (!entry) entry = newFile(path, error);
+    if (!entry) return false;
     try {
         apply(entry->doc);
     } catch (...) {

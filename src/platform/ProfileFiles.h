@@ -27,15 +27,6 @@ bool write(const std::string& path, const std::string& section, const std::strin
 bool remove(const std::string& path, const std::string& section, const std::string& key,
             std::string* error = nullptr);
 
-// The whole file, for writers that change many keys and write once. A
-// missing or unreadable file gives an empty document.
-IniDocument load(const std::string& path);
-// The file as it is on disk now, parsed afresh (never the kept copy), for a
-// writer that must not overwrite a change made by another program. A
-// missing file gives an empty document; nullopt (with the reason) when the
-// file exists but cannot be read.
-std::optional<IniDocument> loadFromDisk(const std::string& path, std::string* error = nullptr);
-bool save(const std::string& path, const IniDocument& doc, std::string* error = nullptr);
 // Changes many keys of a file and replaces it once. The changes are made
 // on the file as it is on disk now (the kept document when the file did
 // not change since it was read or written, else the file read again), so

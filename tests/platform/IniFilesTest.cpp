@@ -466,21 +466,20 @@ TEST(IniAtomicWrite, TemporaryFilesLeftByAnInterruptedSaveAreRemoved)
         EXPECT_TRUE(fs::exists(dir.file(kept))) << kept;
 }
 
-TEST(IniWholeFile, LoadChangeSaveWritesOnce)
+TEST(IniWholeFile, TheChangesOfAnUpdateAreWrittenTogether)
 {
     TempDir dir;
     profile::clearCache();
     std::string path = dir.write("w.ini", "[A]\na=1\n");
-    IniDocument doc = profile::load(path);
-    ASSERT_TRUE(doc.set("A", "a", "2"));
-    ASSERT_TRUE(doc.set("B", "b", "3"));
-    ASSERT_TRUE(doc.remove("A", "a"));
-    ASSERT_TRUE(doc.set("A", "c", "4"));
-    EXPECT_EQ(readFile(path), "[A]\na=1\n") << "nothing is written before save";
-    ASSERT_TRUE(profile::save(path, doc));
+    ASSERT_TRUE(profile::update(path, [&](IniDocument& doc) {
+        ASSERT_TRUE(doc.set("A", "a", "2"));
+        ASSERT_TRUE(doc.set("B", "b", "3"));
+        ASSERT_TRUE(doc.remove("A", "a"));
+        ASSERT_TRUE(doc.set("A", "c", "4"));
+        EXPECT_EQ(readFile(path), "[A]\na=1\n") << "nothing is written before the changes are made";
+    }));
     EXPECT_EQ(readFile(path), "[A]\nc=4\r\n[B]\r\nb=3\r\n");
     EXPECT_EQ(profile::read(path, "b", "B"), "3");
-    EXPECT_TRUE(profile::load(dir.file("missing.ini")).serialize().empty());
 }
 
 TEST(IniWholeFile, UpdateChangesTheFileAsItIsOnDiskAndReplacesItOnce)
