@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace pelix::test {
@@ -68,6 +69,8 @@ protected:
 TEST_F(DownloadCommandTest, NoToBothQuestionsGivesTheFileLoadedAsOpened)
 {
     startSerial();
+    // Both directions at 19200 baud, as on the controller's cable.
+    sim.paced = true;
     store().HasNalto = true;  // from an earlier file: No says otherwise now
     sim.model.mainImage = linesOf(mainImage(4488));
     sim.model.accessReply = "YES";
@@ -100,6 +103,12 @@ TEST_F(DownloadCommandTest, NoToBothQuestionsGivesTheFileLoadedAsOpened)
     EXPECT_EQ(c[2], "1SendEram");
     EXPECT_EQ(c[c.size() - 2], "1GetVersion");
     EXPECT_EQ(c.back(), "4321#");
+    // One "OK" per line and one for "Complete": the line to the controller
+    // stays free, and the version query is answered in time.
+    const auto request = c.begin() + 2;
+    const auto version = std::find(request, c.end(), "1GetVersion");
+    EXPECT_EQ(std::count(request, version, "OK"), 4488 + 1);
+    EXPECT_EQ(version - request, 4488 + 2);
     EXPECT_FALSE(sim.isOpen());
 }
 
