@@ -19,7 +19,7 @@ namespace {
 
 // A value of each stored type that no cleared or initial state holds.
 template <class T>
-T marked()
+T markedValue()
 {
     if constexpr (std::is_same_v<T, bool>)
         return true;
@@ -29,7 +29,7 @@ T marked()
         return "x";
     else {
         T all;  // an array: every element marked
-        for (auto& e : all) e = marked<std::decay_t<decltype(e)>>();
+        for (auto& e : all) e = markedValue<std::decay_t<decltype(e)>>();
         return all;
     }
 }
@@ -42,7 +42,7 @@ struct ValueAt {
     template <class T>
     operator T() const
     {
-        return position == chosen ? marked<T>() : T{};
+        return position == chosen ? markedValue<T>() : T{};
     }
 };
 
@@ -86,7 +86,7 @@ Declarations storeMarkedAt(std::size_t chosen, std::index_sequence<I...>)
 // The store with only member `chosen` (from 0, in declaration order) marked.
 Declarations markedAt(std::size_t chosen) { return storeMarkedAt(chosen, std::make_index_sequence<kMembers>{}); }
 
-Declarations cleared(const Declarations& before)
+Declarations afterClearAllData(const Declarations& before)
 {
     store() = before;
     ClearAllData();
@@ -115,7 +115,7 @@ protected:
 TEST_F(ClearAllDataTableTest, EveryStoredValueIsClearedUnlessTheTableKeepsIt)
 {
     const std::span<const KeptValue> rows = keptByClearAllData();
-    const Declarations none = cleared(Declarations{});
+    const Declarations none = afterClearAllData(Declarations{});
     std::vector<std::size_t> rowMember(rows.size(), kMembers);
     std::vector<std::pair<std::size_t, const char*>> wrong;
     for (std::size_t i = 0; i < kMembers; ++i) {
@@ -130,7 +130,7 @@ TEST_F(ClearAllDataTableTest, EveryStoredValueIsClearedUnlessTheTableKeepsIt)
                 if (!(carried == none)) rowMember[r] = i;
             }
         }
-        const Declarations got = cleared(marked);
+        const Declarations got = afterClearAllData(marked);
         if (got == expected) continue;
         wrong.emplace_back(i, got == none        ? "is cleared but stands on the kept table"
                               : expected == none ? "is kept but is not on the kept table"

@@ -19,7 +19,7 @@ namespace pelix {
 namespace {
 
 template <class Editor>
-QWidget* create(QWidget* parent)
+QWidget* makeEditor(QWidget* parent)
 {
     return new Editor(parent);
 }
@@ -33,17 +33,17 @@ struct EditorRow {
 };
 
 const EditorRow kEditors[] = {
-    {EditorTab::Timers, create<Timers>},
-    {EditorTab::Courtesy, create<Courtesy>},
-    {EditorTab::Macros, create<Macros>},
-    {EditorTab::Scheduler, create<Scheduler>},
-    {EditorTab::Analog, create<Analog>},
-    {EditorTab::ID, create<ID>},
-    {EditorTab::MessageMacros, create<MessageMacros>},
-    {EditorTab::DTMF, create<DTMF>},
-    {EditorTab::Alarms_Remote, create<Alarms_Remote>},
-    {EditorTab::SpecialCodes, create<SpecialCodes>},
-    {EditorTab::PortSwitches, create<PortSwitches>},
+    {EditorTab::Timers, makeEditor<Timers>},
+    {EditorTab::Courtesy, makeEditor<Courtesy>},
+    {EditorTab::Macros, makeEditor<Macros>},
+    {EditorTab::Scheduler, makeEditor<Scheduler>},
+    {EditorTab::Analog, makeEditor<Analog>},
+    {EditorTab::ID, makeEditor<ID>},
+    {EditorTab::MessageMacros, makeEditor<MessageMacros>},
+    {EditorTab::DTMF, makeEditor<DTMF>},
+    {EditorTab::Alarms_Remote, makeEditor<Alarms_Remote>},
+    {EditorTab::SpecialCodes, makeEditor<SpecialCodes>},
+    {EditorTab::PortSwitches, makeEditor<PortSwitches>},
 };
 
 } // namespace
