@@ -52,7 +52,7 @@ protected:
         store() = Declarations{};
     }
 
-    virtual int tab() const = 0;
+    virtual EditorTab tab() const = 0;
 
     template <class T = QWidget>
     T* control(const QString& name) const

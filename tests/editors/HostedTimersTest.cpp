@@ -18,7 +18,7 @@ namespace {
 
 class HostedTimersTest : public HostedEditorTest<Timers> {
 protected:
-    int tab() const override { return 0; }
+    EditorTab tab() const override { return EditorTab::Timers; }
     void fill() override
     {
         for (int p = 1; p <= 3; ++p) store().TailMessageNum(p) = "0";

@@ -62,7 +62,7 @@ TEST_F(CourtesyTest, LoadsToneOneOnEveryPageWithOnlyThePoolPageVisible)
 
 class HostedCourtesyTest : public HostedEditorTest<Courtesy> {
 protected:
-    int tab() const override { return 1; }
+    EditorTab tab() const override { return EditorTab::Courtesy; }
 };
 
 TEST_F(HostedCourtesyTest, TheShellHostsItBehindTabOne)

@@ -27,7 +27,7 @@ std::string words(int n, const std::string& word)
 
 class IDTest : public HostedEditorTest<ID> {
 protected:
-    int tab() const override { return 5; }
+    EditorTab tab() const override { return EditorTab::ID; }
     void fill() override
     {
         Declarations& s = store();

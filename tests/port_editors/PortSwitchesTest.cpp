@@ -18,7 +18,7 @@ namespace {
 
 class PortSwitchesTest : public HostedEditorTest<PortSwitches> {
 protected:
-    int tab() const override { return 10; }
+    EditorTab tab() const override { return EditorTab::PortSwitches; }
     void fill() override
     {
         Declarations& s = store();

@@ -216,6 +216,15 @@ EditorWindow::EditorWindow(QWidget* parent, Identity identity)
     guard_ = new ValidationGuard(this);
 }
 
+EditorWindow::EditorWindow(QWidget* parent, TabIdentity identity)
+    : EditorWindow(parent, Identity{.windowName = editorTab(identity.tab).windowName,
+                                    .editState = store().*editorTab(identity.tab).editState,
+                                    .dirty = identity.dirty,
+                                    .cancelSentence = std::move(identity.cancelSentence),
+                                    .cancelTitle = std::move(identity.cancelTitle)})
+{
+}
+
 EditorWindow::~EditorWindow()
 {
     // The children outlive this part of the object: no handler may run on

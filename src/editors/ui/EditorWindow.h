@@ -60,6 +60,7 @@
 #include "database/Store.h"
 #include "editors/ui/ValidationGuard.h"
 #include "lookups/LookupTable.h"
+#include "shell/EditorTabs.h"
 
 #include <QColor>
 #include <QWidget>
@@ -234,7 +235,17 @@ public:
         std::string cancelTitle;
     };
 
+    // An editor behind a tab of the main window: its window name and edit
+    // state are those of its tab's row (shell/EditorTabs.h).
+    struct TabIdentity {
+        EditorTab tab;
+        bool& dirty;
+        std::string cancelSentence;
+        std::string cancelTitle;
+    };
+
     EditorWindow(QWidget* parent, Identity identity);
+    EditorWindow(QWidget* parent, TabIdentity identity);
     ~EditorWindow() override;
 
     // Runs Apply's Click handler.

@@ -38,37 +38,26 @@ namespace {
 PelixMain* gInstance = nullptr;
 
 
-// The eleven tabs: caption, tooltip, editor window, its edit state and the
-// word the guard uses for it.
-struct TabRow {
-    const char* caption;
-    const char* tooltip;
-    const char* editorName;
-    std::int16_t Declarations::*editState;
-    const char* guardWord;
+// The order in which fUnloadForms destroys the editor windows.
+constexpr EditorTab kUnloadOrder[] = {
+    EditorTab::Analog,   EditorTab::ID,        EditorTab::Alarms_Remote, EditorTab::Timers,
+    EditorTab::Macros,   EditorTab::Scheduler, EditorTab::Courtesy,      EditorTab::MessageMacros,
+    EditorTab::PortSwitches, EditorTab::SpecialCodes, EditorTab::DTMF,
 };
 
-const TabRow kTabs[PelixMain::TabCount] = {
-    {"Timers ", "Set Timer Values", "Timers", &Declarations::TimersEditState, "Timer"},
-    {"Courtesy Tones", "Program Courtesy Tones", "Courtesy", &Declarations::CourtesyEditState, "Courtesy Tone"},
-    {"Macros", "Program Command Macros", "Macros", &Declarations::MacrosEditState, "Macro"},
-    {"Scheduler/Clock", "Program Scheduler and Set Various Clock Parameters", "Scheduler",
-     &Declarations::SchedulerEditState, "Scheduler"},
-    {"Analog", "Program Analog to Digital Meters", "Analog", &Declarations::AnalogEditState, "Analog"},
-    {"IDs", "Program IDs", "ID", &Declarations::IDEditState, "ID"},
-    {"Messages", "Program Message Macros and Record DVR Tracks", "MessageMacros",
-     &Declarations::MessageMacrosEditState, "Messages"},
-    {"DTMF", "Program DTMF (TouchTone) Memories", "DTMF", &Declarations::DTMFEditState, "DTMF"},
-    {"Logic Alarms/Remote Base", "Program Logic Inputs and Remote Base Parameters", "Alarms_Remote",
-     &Declarations::AlarmsRemoteEditState, "Alarm/Remote Base"},
-    {"Special Codes/Autopatch", "Program Various Parameters and Autopatch", "SpecialCodes",
-     &Declarations::SpecialCodesEditState, "Special Codes/Autopatch"},
-    {"Port Switches", "Program Various Port Specific Parameters", "PortSwitches",
-     &Declarations::PortSwitchesEditState, "Port Switch"},
-};
-
-// The order in which fUnloadForms destroys the editor windows, by tab.
-const int kUnloadOrder[PelixMain::TabCount] = {4, 5, 8, 0, 2, 3, 1, 6, 10, 9, 7};
+// A tab left out would keep its editor, and the old configuration in it,
+// across a load.
+constexpr bool unloadsEveryTabOnce()
+{
+    if (static_cast<int>(std::size(kUnloadOrder)) != EditorTabCount) return false;
+    for (int tab = 0; tab < EditorTabCount; ++tab) {
+        int seen = 0;
+        for (EditorTab t : kUnloadOrder) seen += tabIndex(t) == tab;
+        if (seen != 1) return false;
+    }
+    return true;
+}
+static_assert(unloadsEveryTabOnce(), "kUnloadOrder must name every tab once");
 
 // Toolbar buttons: index, caption, tooltip, picture and the command name
 // that runs them (the menu item's name where the button repeats one).
@@ -372,7 +361,7 @@ void PelixMain::buildTabStrip()
                          "QTabBar::tab:selected { background: #0000FF; color: white; font-weight: bold; }"
                          "QTabBar::tab:disabled { color: #808080; }"
                          "QTabBar::tab:selected:disabled { background: #A0A0A0; color: #E0E0E0; }");
-    for (const TabRow& t : kTabs) {
+    for (const EditorTabRow& t : kEditorTabs) {
         int i = tabs_->addTab(QString::fromLatin1(t.caption));
         tabs_->setTabToolTip(i, QString::fromLatin1(t.tooltip));
     }
@@ -636,7 +625,7 @@ QWidget* PelixMain::editor(int tab, bool create)
     QWidget* page = pages_->widget(tab);
     ed = factory(page);
     if (ed) {
-        if (ed->objectName().isEmpty()) ed->setObjectName(QString::fromLatin1(kTabs[tab].editorName));
+        if (ed->objectName().isEmpty()) ed->setObjectName(QString::fromLatin1(kEditorTabs[tab].windowName));
         page->layout()->addWidget(ed);
         ed->show();
         // Once the window system has the new size: a move made before it
@@ -675,7 +664,7 @@ void PelixMain::onTabChanged(int index)
 std::int16_t PelixMain::fCheckUnappliedChanges()
 {
     if (currentTab_ < 0 || currentTab_ >= TabCount) return 0;
-    const TabRow& t = kTabs[currentTab_];
+    const EditorTabRow& t = kEditorTabs[currentTab_];
     if (store().*t.editState == -1) return 0;
     const std::string word = t.guardWord;
     box("Unapplied " + word + " Changes",
@@ -690,8 +679,8 @@ std::int16_t PelixMain::fCheckUnappliedChanges()
 
 void PelixMain::fUnloadForms()
 {
-    for (int tab : kUnloadOrder) {
-        QWidget*& ed = editors_[static_cast<size_t>(tab)];
+    for (EditorTab tab : kUnloadOrder) {
+        QWidget*& ed = editors_[static_cast<size_t>(tabIndex(tab))];
         if (!ed) continue;
         QWidget* w = ed;
         ed = nullptr;

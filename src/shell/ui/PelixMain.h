@@ -4,6 +4,7 @@
 // the controller option menus.
 
 #include "platform/Platform.h"
+#include "shell/EditorTabs.h"
 #include "shell/RecentFiles.h"
 
 #include <QMainWindow>
@@ -27,7 +28,7 @@ namespace pelix {
 class PelixMain : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int TabCount = 11;
+    static constexpr int TabCount = EditorTabCount;
 
     // Builds the window and runs its load sequence: start-up, recent files,
     // geometry and link settings from pelix.ini, an empty configuration.
@@ -56,8 +57,10 @@ public:
     // The editor of a tab; created first when create is set and it does
     // not exist (nullptr when no editor is registered for the tab).
     QWidget* editor(int tab, bool create = true);
+    QWidget* editor(EditorTab tab, bool create = true) { return editor(tabIndex(tab), create); }
     // Selects a tab as a click would (the guard runs).
     void selectTab(int tab);
+    void selectTab(EditorTab tab) { selectTab(tabIndex(tab)); }
     // 0 when the editor of the current tab has nothing unapplied; 8 after
     // telling the user and putting the tab strip back.
     std::int16_t fCheckUnappliedChanges();

@@ -51,8 +51,7 @@ bool holdsKey(const Text& value, const Text& key)
 } // namespace
 
 Alarms_Remote::Alarms_Remote(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "Alarms_Remote",
-                            .editState = store().AlarmsRemoteEditState,
+    : EditorWindow(parent, {.tab = EditorTab::Alarms_Remote,
                             .dirty = store().AlarmsDirty,
                             .cancelSentence = "This will cancel all Alarm/RemoteBase changes made since your last "
                                               "Alarm/Remote Base 'Apply' or Alarm/Remote Base 'Cancel Changes'",

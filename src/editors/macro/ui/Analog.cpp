@@ -43,8 +43,7 @@ constexpr Calibration kCalibration[] = {
 } // namespace
 
 Analog::Analog(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "Analog",
-                            .editState = store().AnalogEditState,
+    : EditorWindow(parent, {.tab = EditorTab::Analog,
                             .dirty = store().AnalogDirty,
                             .cancelSentence = "This will cancel all Analog changes made since your last Analog "
                                               "'Apply' or Analog 'Cancel Changes'",

@@ -41,8 +41,7 @@ bool holdsKey(const Text& memory, const Text& key)
 } // namespace
 
 DTMF::DTMF(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "DTMF",
-                            .editState = store().DTMFEditState,
+    : EditorWindow(parent, {.tab = EditorTab::DTMF,
                             .dirty = store().DTMFDirty,
                             .cancelSentence = "This will cancel all DTMF changes made since your last DTMF 'Apply' "
                                               "or DTMF 'Cancel Changes'",

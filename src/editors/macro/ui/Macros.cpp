@@ -36,8 +36,7 @@ const char* const MacroNotice = "Macro 1 is a special case and is run whenever t
 } // namespace
 
 Macros::Macros(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "Macros",
-                            .editState = store().MacrosEditState,
+    : EditorWindow(parent, {.tab = EditorTab::Macros,
                             .dirty = store().MacrosDirty,
                             .cancelSentence = "This will cancel all Macro changes made since your last Macro 'Apply' "
                                               "or Macro 'Cancel'",

@@ -28,8 +28,7 @@ QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, pa
 } // namespace
 
 MessageMacros::MessageMacros(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "MessageMacros",
-                            .editState = store().MessageMacrosEditState,
+    : EditorWindow(parent, {.tab = EditorTab::MessageMacros,
                             .dirty = store().MessageMacrosDirty,
                             .cancelSentence = "This will cancel all Message Macro changes made since your last "
                                               "Message Macro 'Apply' or Message Macro 'Cancel'",

@@ -79,8 +79,7 @@ private:
 
 Scheduler::Scheduler(QWidget* parent)
     : EditorWindow(parent,
-                   {.windowName = "Scheduler",
-                    .editState = store().SchedulerEditState,
+                   {.tab = EditorTab::Scheduler,
                     .dirty = store().SchedulerDirty,
                     .cancelSentence = "This will cancel all Scheduler changes made since your last Scehduler "
                                       "'Apply' or Scheduler 'Cancel'\r\n\r\nIt does not cancel any 'Set Clock' or "

@@ -74,8 +74,7 @@ QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, pa
 } // namespace
 
 SpecialCodes::SpecialCodes(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "SpecialCodes",
-                            .editState = store().SpecialCodesEditState,
+    : EditorWindow(parent, {.tab = EditorTab::SpecialCodes,
                             .dirty = store().SpecialCodesDirty,
                             .cancelSentence = "This will cancel all Special Codes/Autopatch changes made since your "
                                               "last Special Codes/Autopatch 'Apply' or Special Codes/Autopatch "

@@ -84,8 +84,7 @@ std::optional<std::int16_t> playable(const Text& value)
 } // namespace
 
 Courtesy::Courtesy(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "Courtesy",
-                            .editState = store().CourtesyEditState,
+    : EditorWindow(parent, {.tab = EditorTab::Courtesy,
                             .dirty = store().CourtesyDirty,
                             .cancelSentence = "This will cancel all Courtesy Tone changes made since your last "
                                               "Courtesy Tone 'Apply' or Courtesy Tone 'Cancel Changes'",

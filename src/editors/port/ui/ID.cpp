@@ -130,8 +130,7 @@ QString boxText(const QWidget* box)
 } // namespace
 
 ID::ID(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "ID",
-                            .editState = store().IDEditState,
+    : EditorWindow(parent, {.tab = EditorTab::ID,
                             .dirty = store().IDDirty,
                             .cancelSentence = "This will cancel all ID changes made to all ports since your last ID "
                                               "'Apply' or 'Cancel'",

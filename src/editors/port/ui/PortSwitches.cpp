@@ -97,8 +97,7 @@ const PairRow kIDStart = {"IDTimerStart", &D::IDStartSelect, "IDCOSSelect", "On 
 } // namespace
 
 PortSwitches::PortSwitches(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "PortSwitches",
-                            .editState = store().PortSwitchesEditState,
+    : EditorWindow(parent, {.tab = EditorTab::PortSwitches,
                             .dirty = store().PortSwitchesDirty,
                             .cancelSentence = "This will cancel all Port Switch changes made since your last Port "
                                               "Switch 'Apply' or Port Switch 'Cancel Changes'",
@@ -308,7 +307,7 @@ void PortSwitches::showTxUnitOnTimers()
     // its editors, so no pointer to the timers editor is kept.
     PelixMain* main = PelixMain::instance();
     if (!main) return;
-    auto* timers = qobject_cast<Timers*>(main->editor(0));
+    auto* timers = qobject_cast<Timers*>(main->editor(EditorTab::Timers));
     if (!timers) return;
     const std::string unit = working(store().TxKeySelect) == "1" ? "Hours" : "Minutes";
     for (int p = 1; p <= 3; ++p) timers->setMinHours(p, unit);

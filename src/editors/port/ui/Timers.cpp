@@ -116,8 +116,7 @@ void addRow(QGridLayout* grid, QWidget* parent, const char* caption, QWidget* co
 } // namespace
 
 Timers::Timers(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "Timers",
-                            .editState = store().TimersEditState,
+    : EditorWindow(parent, {.tab = EditorTab::Timers,
                             .dirty = store().TimersDirty,
                             .cancelSentence = "This will cancel all Timer changes made since your last Timer 'Apply' "
                                               "or Timer 'Cancel'",
