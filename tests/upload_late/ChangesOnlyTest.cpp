@@ -6,7 +6,7 @@
 #include "ChangeTable.h"
 #include "UploadFixture.h"
 
-#include "link/SendDataLate.h"
+#include "link/UploadItems.h"
 #include "link/UploadEngine.h"
 
 #include <algorithm>
