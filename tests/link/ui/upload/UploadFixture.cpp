@@ -15,7 +15,7 @@
 
 namespace pelix::test {
 
-std::string fullDatPath() { return std::string(PELIX_FIXTURES) + "/../../database/fixtures/full.dat"; }
+std::string fullDatPath() { return PELIX_FULL_DAT; }
 
 UploadTest::UploadTest()
 {
