@@ -251,19 +251,24 @@ void endOfRow(UploadWalk& w, const UploadSection& row)
     if (row.lockPoint == LockPoint::ReleaseOnly) w.releaseMark();
 }
 
-void walkSections(UploadWalk& w, int lastSection)
+void walkSections(UploadWalk& w, int firstSection, int lastSection)
 {
     const UploadOptions options = storeOptions();
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const UploadSection& row = sections[i];
         if (row.number > lastSection) break;
-        if (row.passes == Passes::WithPrevious) continue;  // walked in the row before
-        const UploadSection* joined =
-            i + 1 < sections.size() && sections[i + 1].passes == Passes::WithPrevious ? &sections[i + 1] : nullptr;
+        if (row.number < firstSection) continue;
+        // A row walked with the previous one runs alone when that one is not walked.
+        const bool alone = row.passes == Passes::WithPrevious && (i == 0 || sections[i - 1].number < firstSection);
+        if (row.passes == Passes::WithPrevious && !alone) continue;  // walked in the row before
+        const UploadSection* joined = i + 1 < sections.size() && sections[i + 1].passes == Passes::WithPrevious &&
+                                              sections[i + 1].number <= lastSection
+                                          ? &sections[i + 1]
+                                          : nullptr;
 
         if (!guardMet(row.guard, w.complete, options)) {
             if (row.whenSkipped == WhenSkipped::MakesSteps) w.step(stepsOf(row, options));
-        } else if (row.passes == Passes::PerPort) {
+        } else if (row.passes == Passes::PerPort || alone) {
             for (int p = 1; p <= 3; ++p) {
                 runPass(w, row, p);
                 if (joined) runPass(w, *joined, p);
@@ -310,6 +315,11 @@ int fSendUpdate(bool complete, const std::function<void()>& stepProgress)
 
 int fSendUpdate(bool complete, const std::function<void()>& stepProgress, int lastSection)
 {
+    return fSendUpdate(complete, stepProgress, 1, lastSection);
+}
+
+int fSendUpdate(bool complete, const std::function<void()>& stepProgress, int firstSection, int lastSection)
+{
     auto& s = store();
     int result = 8;
     UploadWalk w(complete, stepProgress);
@@ -326,7 +336,7 @@ int fSendUpdate(bool complete, const std::function<void()>& stepProgress, int la
             SendStr("\r");
             clock().sleep(50);
             SendStr("\r");
-            walkSections(w, lastSection);
+            walkSections(w, firstSection, lastSection);
             w.lockPoint();
             result = 0;
         }

@@ -185,8 +185,12 @@ int progressPercent(int value, int totalSteps);
 // interrupt, a run-time error). CommError and UploadInterrupted are false
 // afterwards.
 int fSendUpdate(bool complete, const std::function<void()>& stepProgress);
-// The same walk ending after section `lastSection`: the end's lock and the
-// exit block follow as after S67. For measuring a part of the walk.
+// The same walk over sections `firstSection` (1 when not given) to
+// `lastSection` only: the end's lock and the exit block follow as after
+// S67. A section walked in the previous row's port passes runs in passes
+// of its own when that row lies before the range. For measuring a part of
+// the walk, down to one section alone.
 int fSendUpdate(bool complete, const std::function<void()>& stepProgress, int lastSection);
+int fSendUpdate(bool complete, const std::function<void()>& stepProgress, int firstSection, int lastSection);
 
 } // namespace pelix
