@@ -95,7 +95,7 @@ void playItem(const UploadItem& item, int i)
 {
     if (item.serialOnly) return;
     if (item.dtmf) {
-        item.dtmf(i);
+        item.dtmf(item, i);
         return;
     }
     if (item.dtmfPauseMs > 0) clock().sleep(item.dtmfPauseMs);

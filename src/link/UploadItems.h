@@ -8,8 +8,8 @@
 // column), a function beside its table.
 //
 // The rows live beside the sections that send them (Upload*.cpp, one file
-// per subject); a section walks its tables in order and finds a single row
-// by its name, never by its position in a table.
+// per subject); a section walks its tables in order and names a single row
+// by its constant (FanTimeItem), never by its position in a table.
 
 #include "database/Store.h"
 #include "link/UploadEngine.h"
@@ -48,8 +48,9 @@ inline constexpr const char* NoneStored = "NONE STORED";
 using ItemValue = std::string (*)(int i);
 // The change flag of index i.
 using ItemFlag = bool& (*)(int i);
+struct UploadItem;
 // Plays the keys of an item whose DTMF form is not made of its columns.
-using ItemPlayer = void (*)(int i);
+using ItemPlayer = void (*)(const UploadItem& item, int i);
 
 // The stored value and the change flag of a member of the store, indexed
 // or not.
@@ -102,7 +103,7 @@ enum class Played {
 // played, port key; then the differences of the DTMF form: keys, index,
 // value, pause before the keys, own player, serial only.
 struct UploadItem {
-    const char* name;   // the stored value's name (how readers and lookups find the row)
+    const char* name;   // the item's name for a reader: the stored value it sends, where it is one
     const char* keys;   // the command keys, behind the prefix digit
     ItemValue value;
     ItemFlag flag;

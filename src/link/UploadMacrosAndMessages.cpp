@@ -41,22 +41,26 @@ constexpr MacroTable ExtendedMacros{"ExtendedMacro", stored<&D::ExtendedMacro>, 
                                     15, 90, "*", 3};
 constexpr MacroTable Macros{"Macro", stored<&D::Macro>, changed<&D::MacroChanged>, 40, 0, "**", 3};
 
+// The command keys of storing and of erasing a macro.
+constexpr const char* MacroStoreKeys = "*4002";
+constexpr const char* MacroEraseKeys = "*4003";
+
 void sendMacros(UploadWalk& w, const MacroTable& table)
 {
     for (int n = 1; n <= table.count; ++n) {
         const int m = n + table.base;
         const std::string macro = table.macro(n);
         const bool erased = macro == NoneStored;
-        const std::string funcs = erased ? macro : macroFunctions(macro);
-        w.item({&table.flag(n)}, {erased ? "1*4003" + padded(m, 3) : "1*4002" + num(m) + "*" + funcs + table.serialStoreEnd},
-               [&] {
-                   if (!erased) {
-                       SendDTMFString("*4002" + num(m) + "*" + funcs + "*");
-                   } else {
-                       SendDTMFString("*4003" + padded(m, table.dtmfEraseDigits));
-                       SendDTMFDigit(store().Terminator);
-                   }
-               });
+        const std::string storeKeys = MacroStoreKeys + num(m) + "*" + (erased ? macro : macroFunctions(macro));
+        const std::string command = erased ? MacroEraseKeys + padded(m, 3) : storeKeys + table.serialStoreEnd;
+        w.item({&table.flag(n)}, {"1" + command}, [&] {
+            if (!erased) {
+                SendDTMFString(storeKeys + "*");
+            } else {
+                SendDTMFString(MacroEraseKeys + padded(m, table.dtmfEraseDigits));
+                SendDTMFDigit(store().Terminator);
+            }
+        });
     }
 }
 

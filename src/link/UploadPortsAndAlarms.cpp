@@ -42,16 +42,16 @@ std::string remoteSetting(int n, int setting)
     return s.RemoteBasePrefix + num(setting) + values[setting - 1];
 }
 
-// The three settings, each with the terminator, and the store command; an
-// empty memory plays nothing.
-void playRemoteMemory(int n)
+// The three settings, each with the terminator, and the store command's
+// keys with n; an empty memory plays nothing.
+void playRemoteMemory(const UploadItem& item, int n)
 {
     if (remoteMemoryEmpty(n)) return;
     for (int setting = 1; setting <= 3; ++setting) {
         SendDTMFString(remoteSetting(n, setting));
         terminator();
     }
-    SendDTMFString("*2086" + num(n));
+    SendDTMFString(item.keys + num(n));
     terminator();
 }
 
@@ -116,11 +116,11 @@ std::string meterSetup(int n)
            "*";
 }
 
-// * 2 0 6 4, n, *, the meter type as one key, *, the calibration values, *, T.
-void playMeterSetup(int n)
+// The keys, n, *, the meter type as one key, *, the calibration values, *, T.
+void playMeterSetup(const UploadItem& item, int n)
 {
     const auto& s = store();
-    SendDTMFString("*2064" + num(n) + "*");
+    SendDTMFString(item.keys + num(n) + "*");
     SendDTMFDigit(s.Meter(n));
     SendDTMFString("*" + s.RealLow(n) + "*" + s.MeterLow(n) + "*" + s.RealHigh(n) + "*" + s.MeterHigh(n) + "*");
     terminator();
@@ -132,11 +132,11 @@ std::string meterAlarm(int n)
     return "*" + s.MeterNum(n) + "*" + s.MeterAlarmType(n) + "*" + s.MeterSetPoint(n) + "*" + s.MeterMacro(n) + "*";
 }
 
-// * 2 0 6 6, n, *, the channel and the type as one key each, *, trip value, *, macro, *, T.
-void playMeterAlarm(int n)
+// The keys, n, *, the channel and the type as one key each, *, trip value, *, macro, *, T.
+void playMeterAlarm(const UploadItem& item, int n)
 {
     const auto& s = store();
-    SendDTMFString("*2066" + num(n) + "*");
+    SendDTMFString(item.keys + num(n) + "*");
     SendDTMFDigit(s.MeterNum(n));
     SendDTMFString("*");
     SendDTMFDigit(s.MeterAlarmType(n));

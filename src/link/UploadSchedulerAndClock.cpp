@@ -33,13 +33,13 @@ std::string setPointValue(int n)
            s.MacroToRun(n);
 }
 
-// * 4 0 0 1, n, *, day, *, the month, *, hour, *, minutes, *, macro, *,
+// The keys, n, *, day, *, the month, *, hour, *, minutes, *, macro, *,
 // without a terminator; the month as one key when it has one character,
 // else its first two characters as one key each.
-void playSetPoint(int n)
+void playSetPoint(const UploadItem& item, int n)
 {
     const auto& s = store();
-    SendDTMFString("*4001" + std::to_string(n) + "*" + setPointDay(n) + "*");
+    SendDTMFString(item.keys + std::to_string(n) + "*" + setPointDay(n) + "*");
     const std::string& month = s.MonthToRun(n);
     if (month.size() == 1) {
         SendDTMFDigit(month);
