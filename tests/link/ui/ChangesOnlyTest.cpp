@@ -4,7 +4,7 @@
 // edge cases of each section.
 
 #include "ChangeTable.h"
-#include "UploadFixture.h"
+#include "FullDatUploadFixture.h"
 
 #include "link/UploadItems.h"
 #include "link/UploadEngine.h"
@@ -16,7 +16,7 @@
 namespace pelix::test {
 namespace {
 
-class ChangesOnly : public UploadTest {};
+class ChangesOnly : public FullDatUploadTest {};
 
 TEST_F(ChangesOnly, ExactlyTheChangedItemInBothTransports)
 {
