@@ -8,8 +8,6 @@
 #include "database/Writer.h"
 #include "link/UploadCommand.h"
 
-#include <filesystem>
-
 using namespace pelix;
 using namespace pelix::test;
 
