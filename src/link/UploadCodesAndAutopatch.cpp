@@ -29,8 +29,9 @@ std::string codeToSend(int i)
     return pending.empty() ? current : pending;
 }
 
-// Columns of every table: name, command keys, value, flag, prefix, index,
-// index base, value played, port key, DTMF keys, DTMF index (see UploadItem).
+// Columns of the rows given in order: name, command keys, value, flag,
+// prefix, index, index base, value played, port key; rows with a DTMF
+// difference name their columns (see UploadItem).
 
 constexpr UploadItem NewTerminatorItem{"NewTerminator", "*9020", codeToSend<&D::Terminator, &D::NewTerminator>,
                                        changed<&D::NewTerminatorChanged>};
@@ -74,15 +75,14 @@ constexpr UploadItem DTMFSpeechItem{"DTMFSpeech", "*2118", stored<&D::DTMFSpeech
 
 // Macro m = n + base: three digits in the serial text; the DTMF keys carry
 // macros 1 to 90 with two digits.
-constexpr UploadItem MacroCodeItem{"MacroCode", "*2050", stored<&D::MacroCode>, changed<&D::MacroCodeChanged>,
-                                   Prefix::One, Index::ThreeDigits, 0, Played::Keys, false, nullptr,
-                                   Index::TwoDigits};
-constexpr UploadItem ShortMacroCodeItem{"ShortMacroCode", "*2050", stored<&D::ShortMacroCode>,
-                                        changed<&D::ShortMacroCodeChanged>, Prefix::One, Index::ThreeDigits, 40,
-                                        Played::Keys, false, nullptr, Index::TwoDigits};
-constexpr UploadItem ExtendedMacroCodeItem{"ExtendedMacroCode", "*2050", stored<&D::ExtendedMacroCode>,
-                                           changed<&D::ExtendedMacroCodeChanged>, Prefix::One, Index::ThreeDigits,
-                                           90};
+constexpr UploadItem MacroCodeItem{.name = "MacroCode", .keys = "*2050", .value = stored<&D::MacroCode>,
+    .flag = changed<&D::MacroCodeChanged>, .index = Index::ThreeDigits, .dtmfIndex = Index::TwoDigits};
+constexpr UploadItem ShortMacroCodeItem{.name = "ShortMacroCode", .keys = "*2050", .value = stored<&D::ShortMacroCode>,
+    .flag = changed<&D::ShortMacroCodeChanged>, .index = Index::ThreeDigits, .indexBase = 40,
+    .dtmfIndex = Index::TwoDigits};
+constexpr UploadItem ExtendedMacroCodeItem{.name = "ExtendedMacroCode", .keys = "*2050",
+    .value = stored<&D::ExtendedMacroCode>, .flag = changed<&D::ExtendedMacroCodeChanged>,
+    .index = Index::ThreeDigits, .indexBase = 90};
 
 void sendMacroCodes(UploadWalk& w, const UploadItem& item, int count)
 {

@@ -64,16 +64,14 @@ void sendMacros(UploadWalk& w, const MacroTable& table)
     }
 }
 
-// Columns of the item tables: name, command keys, value, flag, prefix,
-// index, index base, value played, port key, DTMF keys, DTMF index (see
-// UploadItem).
+// Columns of the rows given in order: name, command keys, value, flag,
+// prefix, index, index base, value played, port key; rows with a DTMF
+// difference name their columns (see UploadItem).
 
 // The macro number has three digits in the serial text, at least two in
 // the DTMF keys.
-constexpr UploadItem PortToAllowItem{"PortToAllow",  "*4005",      stored<&D::PortToAllow>,
-                                     changed<&D::PortToAllowChanged>, Prefix::One, Index::ThreeDigits,
-                                     0,              Played::Keys, false,
-                                     nullptr,        Index::TwoDigits};
+constexpr UploadItem PortToAllowItem{.name = "PortToAllow", .keys = "*4005", .value = stored<&D::PortToAllow>,
+    .flag = changed<&D::PortToAllowChanged>, .index = Index::ThreeDigits, .dtmfIndex = Index::TwoDigits};
 
 // Both macros of a port go out together, whichever of them changed.
 constexpr UploadItem RcvMacroActiveItem{"RcvMacroActive", "*21131", stored<&D::RcvMacroActive>,

@@ -55,9 +55,9 @@ void playRemoteMemory(const UploadItem& item, int n)
     terminator();
 }
 
-// Columns of every table: name, command keys, value, flag, prefix, index,
-// index base, value played, port key, DTMF keys, DTMF index, or the named
-// columns (see UploadItem).
+// Columns of the rows given in order: name, command keys, value, flag,
+// prefix, index, index base, value played, port key; rows with a DTMF
+// difference name their columns (see UploadItem).
 
 // The prefix is sent as stored but played trimmed.
 constexpr UploadItem RemoteBasePrefixItem{.name = "RemoteBasePrefix", .keys = "*2060",
@@ -268,16 +268,16 @@ constexpr UploadItem TailMessageItems[] = {
 
 // The signal thresholds: "*2130" and the threshold under the port's prefix
 // digit, * 2 7 2 8 and the threshold as keys.
-constexpr UploadItem RSSILowItem{"RSSILow", "*21301", stored<&D::RSSILow>, changed<&D::RSSIChanged>, P, NoIndex, 0,
-                                 Keys, false, "*27281"};
-constexpr UploadItem RSSIHighItem{"RSSIHigh", "*21302", stored<&D::RSSIHigh>, changed<&D::RSSIChanged>, P, NoIndex, 0,
-                                  Keys, false, "*27282"};
+constexpr UploadItem RSSILowItem{.name = "RSSILow", .keys = "*21301", .value = stored<&D::RSSILow>,
+    .flag = changed<&D::RSSIChanged>, .prefix = P, .dtmfKeys = "*27281"};
+constexpr UploadItem RSSIHighItem{.name = "RSSIHigh", .keys = "*21302", .value = stored<&D::RSSIHigh>,
+    .flag = changed<&D::RSSIChanged>, .prefix = P, .dtmfKeys = "*27282"};
 
 // ---- Logic alarms and single values -------------------------------------------------------------------
 
 // The serial text carries the alarm number before "91", the keys after "19".
-constexpr UploadItem AlarmItem{"Alarm", "91", stored<&D::Alarm>, changed<&D::AlarmChanged>, One, Index::BeforeKeys, 0,
-                               OneKey, false, "19", Index::Digits};
+constexpr UploadItem AlarmItem{.name = "Alarm", .keys = "91", .value = stored<&D::Alarm>, .flag = changed<&D::AlarmChanged>,
+    .index = Index::BeforeKeys, .played = OneKey, .dtmfKeys = "19", .dtmfIndex = Index::Digits};
 constexpr UploadItem AllowTerminatorSpeechItem{"AllowTerminatorSpeech", "*2091", stored<&D::AllowTerminatorSpeech>,
                                                changed<&D::AllowTerminatorSpeechChanged>, One, NoIndex, 0, OneKey};
 constexpr UploadItem TxKeySelectItem{"TxKeySelect", "*2125", stored<&D::TxKeySelect>, changed<&D::TxKeySelectChanged>,

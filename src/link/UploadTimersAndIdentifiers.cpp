@@ -35,8 +35,9 @@ std::string cwTones(int p)
     return padded(numberOf(s.CWTone1(p)), 4) + (second != 0 ? padded(second, 4) : "");
 }
 
-// Columns of every table: name, command keys, value, flag, prefix, index,
-// index base, value played, port key, DTMF keys, DTMF index (see UploadItem).
+// Columns of the rows given in order: name, command keys, value, flag,
+// prefix, index, index base, value played, port key; rows with a DTMF
+// difference name their columns (see UploadItem).
 
 // The three hang timers of a port, which make one step together.
 constexpr UploadItem HangTimerItems[] = {
@@ -87,12 +88,12 @@ constexpr UploadItem CWTonesItem{"CWTones", "*8001", cwTones, changed<&D::CWTone
 // The serial command carries the extra's number as its last key, the DTMF
 // keys one digit for port and extra: p, p + 3 or p + 6.
 constexpr UploadItem IDExtrasItems[] = {
-    {"ID1Extras", "*80071", stored<&D::ID1Extras>, changed<&D::ID1ExtrasChanged>, Prefix::Port, Index::None, 0,
-     Played::Keys, false, "*8007", Index::Digits},
-    {"ID2Extras", "*80072", stored<&D::ID2Extras>, changed<&D::ID2ExtrasChanged>, Prefix::Port, Index::None, 3,
-     Played::Keys, false, "*8007", Index::Digits},
-    {"ID3Extras", "*80073", stored<&D::ID3Extras>, changed<&D::ID3ExtrasChanged>, Prefix::Port, Index::None, 6,
-     Played::Keys, false, "*8007", Index::Digits},
+    {.name = "ID1Extras", .keys = "*80071", .value = stored<&D::ID1Extras>, .flag = changed<&D::ID1ExtrasChanged>,
+     .prefix = Prefix::Port, .indexBase = 0, .dtmfKeys = "*8007", .dtmfIndex = Index::Digits},
+    {.name = "ID2Extras", .keys = "*80072", .value = stored<&D::ID2Extras>, .flag = changed<&D::ID2ExtrasChanged>,
+     .prefix = Prefix::Port, .indexBase = 3, .dtmfKeys = "*8007", .dtmfIndex = Index::Digits},
+    {.name = "ID3Extras", .keys = "*80073", .value = stored<&D::ID3Extras>, .flag = changed<&D::ID3ExtrasChanged>,
+     .prefix = Prefix::Port, .indexBase = 6, .dtmfKeys = "*8007", .dtmfIndex = Index::Digits},
 };
 constexpr UploadItem SpeechEnableItem{"SpeechEnable", "*8008", stored<&D::SpeechEnable>,
                                       changed<&D::SpeechEnableChanged>, Prefix::Port};
