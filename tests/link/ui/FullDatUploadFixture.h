@@ -4,7 +4,7 @@
 // or DTMF with push-to-talk on COM3, on virtual time, with an ear on the
 // sound output.
 //
-//     UploadTest t;  (as a fixture)
+//     FullDatUploadTest t;  (as a fixture)
 //     serialMode(); / dtmfMode();
 //     store().ConstantIDChanged(2) = true;
 //     EXPECT_EQ(upload(false), 0);
@@ -32,10 +32,10 @@ inline constexpr const char* Unlock2 = "ABCD1#";
 inline constexpr const char* Unlock3 = "9#*0#";
 inline constexpr const char* LockSeq = "*#";
 
-class UploadTest : public ::testing::Test {
+class FullDatUploadTest : public ::testing::Test {
 protected:
-    UploadTest();
-    ~UploadTest() override;
+    FullDatUploadTest();
+    ~FullDatUploadTest() override;
 
     // Loads full.dat (a copy in the test folder) into the store: every
     // change flag false, DataSaved true.

@@ -7,7 +7,7 @@
 // Besides the transcripts, the cases a reader checks them for are asserted
 // one by one.
 
-#include "UploadFixture.h"
+#include "FullDatUploadFixture.h"
 
 #include "database/Settings.h"
 #include "link/AccessCode.h"
@@ -75,7 +75,7 @@ const char* const UnlockKeys[] = {"Terminator",           "NewTerminator",      
                                   "CurrentPortUnlock(3)", "NewPortUnlock(3)",     "Lock",
                                   "NewLock"};
 
-class Golden : public UploadTest {
+class Golden : public FullDatUploadTest {
 protected:
     // What a complete upload must leave besides its transcript: the ten
     // [Unlock] keys written again, DataSaved as it was, no progress shown,

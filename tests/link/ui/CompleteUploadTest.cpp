@@ -4,7 +4,7 @@
 // it, and the DTMF walk's exact length.
 
 #include "ChangeTable.h"
-#include "UploadFixture.h"
+#include "FullDatUploadFixture.h"
 
 #include "link/UploadEngine.h"
 #include "database/Settings.h"
@@ -59,7 +59,7 @@ std::string unlockKey(const std::string& key, const std::string& path)
     return ReadSetting("Unlock", key, path);
 }
 
-class CompleteUpload : public UploadTest {};
+class CompleteUpload : public FullDatUploadTest {};
 
 TEST_F(CompleteUpload, SerialSendsTheFormsOnlyItReaches)
 {

@@ -7,7 +7,7 @@
 #include "link/ui/UploadCommandQt.h"
 #include "shell/ShellSettings.h"
 
-#include "upload/UploadFixture.h"
+#include "link/UploadFixture.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -8,16 +8,13 @@
 #include "database/Writer.h"
 #include "link/UploadCommand.h"
 
-#include <filesystem>
-
 using namespace pelix;
 using namespace pelix::test;
 
 namespace {
 
 // The database tests' complete file (tests/database/fixtures).
-const std::string kFullDat =
-    (std::filesystem::path(PELIX_FIXTURES).parent_path().parent_path() / "database/fixtures/full.dat").string();
+const std::string kFullDat = PELIX_FULL_DAT;
 
 class UploadChecks : public UploadTest {
 protected:

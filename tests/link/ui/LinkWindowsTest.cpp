@@ -5,7 +5,7 @@
 #include "database/Settings.h"
 #include "shell/ShellSettings.h"
 
-#include "../link/LinkFixture.h"
+#include "link/LinkFixture.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "UploadFixture.h"
+#include "FullDatUploadFixture.h"
 
 #include "database/Loader.h"
 #include "link/UploadEngine.h"
@@ -15,9 +15,9 @@
 
 namespace pelix::test {
 
-std::string fullDatPath() { return std::string(PELIX_FIXTURES) + "/../../database/fixtures/full.dat"; }
+std::string fullDatPath() { return PELIX_FULL_DAT; }
 
-UploadTest::UploadTest()
+FullDatUploadTest::FullDatUploadTest()
 {
     static bool tablesBuilt = false;
     if (!tablesBuilt) {
@@ -27,9 +27,9 @@ UploadTest::UploadTest()
     loadFullDat();
 }
 
-UploadTest::~UploadTest() { store() = Declarations{}; }
+FullDatUploadTest::~FullDatUploadTest() { store() = Declarations{}; }
 
-void UploadTest::loadFullDat()
+void FullDatUploadTest::loadFullDat()
 {
     // Loaded once; every test starts from a copy of that store.
     static Declarations loaded;
@@ -56,10 +56,10 @@ void UploadTest::loadFullDat()
     s.RTCVersion = "5.1";
 }
 
-void UploadTest::serialMode() { store().ComPort = 1; }
-void UploadTest::dtmfMode() { store().ComPort = 0; }
+void FullDatUploadTest::serialMode() { store().ComPort = 1; }
+void FullDatUploadTest::dtmfMode() { store().ComPort = 0; }
 
-void UploadTest::clearLogs()
+void FullDatUploadTest::clearLogs()
 {
     firstCommand_ = sim.model.commands().size();
     sim.clearLogs();
@@ -67,13 +67,13 @@ void UploadTest::clearLogs()
     steps = 0;
 }
 
-int UploadTest::upload(bool complete)
+int FullDatUploadTest::upload(bool complete)
 {
     clearLogs();
     return fSendUpdate(complete, [this] { ++steps; });
 }
 
-void UploadTest::updateChangesOnly()
+void FullDatUploadTest::updateChangesOnly()
 {
     clearLogs();
     tp.prompts.expect("Selective Update").withText("Update Complete");
@@ -82,7 +82,7 @@ void UploadTest::updateChangesOnly()
     tp.prompts.verify();
 }
 
-void UploadTest::uploadCommandComplete()
+void FullDatUploadTest::uploadCommandComplete()
 {
     clearLogs();
     barPeak = barMaximum = 0;

@@ -1,6 +1,6 @@
 #include "ChangeTable.h"
 
-#include "UploadFixture.h"
+#include "FullDatUploadFixture.h"
 
 namespace pelix::test {
 

@@ -7,7 +7,7 @@
 #include "platform/QtSerial.h"
 #include "support/SimPty.h"
 
-#include "../link/LinkFixture.h"
+#include "link/LinkFixture.h"
 
 #include <chrono>
 #include <thread>

@@ -4,9 +4,9 @@
 // edge cases of each section.
 
 #include "ChangeTable.h"
-#include "UploadFixture.h"
+#include "FullDatUploadFixture.h"
 
-#include "link/SendDataLate.h"
+#include "link/UploadItems.h"
 #include "link/UploadEngine.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@
 namespace pelix::test {
 namespace {
 
-class ChangesOnly : public UploadTest {};
+class ChangesOnly : public FullDatUploadTest {};
 
 TEST_F(ChangesOnly, ExactlyTheChangedItemInBothTransports)
 {

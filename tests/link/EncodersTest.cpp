@@ -1,6 +1,6 @@
 // The text encoders of the identifiers and CW identifiers.
 
-#include "link/SendData.h"
+#include "link/UploadItems.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "shell/ui/PelixMain.h"
 #include "shell/ui/ShellRegistry.h"
 
-#include "../link/LinkFixture.h"
+#include "link/LinkFixture.h"
 
 #include <QAction>
 #include <QApplication>
