@@ -122,13 +122,18 @@ QWidget* showTextWindow(const QString& path)
     return window;
 }
 
-void keepTitleReadable(QWidget& window)
+int titleBarWidth(const QWidget& window)
 {
     // The frame's icon and its three buttons, with some air.
     constexpr int TitleBarExtras = 120;
     QFont bold = window.font();
     bold.setBold(true);
-    const int need = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + TitleBarExtras;
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + TitleBarExtras;
+}
+
+void keepTitleReadable(QWidget& window)
+{
+    const int need = titleBarWidth(window);
     if (window.minimumWidth() < need) window.setMinimumWidth(need);
 }
 
