@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -109,6 +110,9 @@ QWidget* showTextWindow(const QString& path)
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
         buttons->setObjectName(QStringLiteral("TextWindowButtons"));
         QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QWidget::close);
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+        escape->setContext(Qt::WindowShortcut);
+        QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
         layout->addWidget(buttons);
         const QFontMetrics metrics(view->font());
         window->resize(metrics.horizontalAdvance(QLatin1Char('M')) * 90, metrics.lineSpacing() * 32);

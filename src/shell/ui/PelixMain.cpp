@@ -252,7 +252,8 @@ void PelixMain::buildMenus()
     action("mnuFileSaveAs")->setShortcut(QKeySequence("Ctrl+A"));
     action("mnuFileExit")->setShortcut(QKeySequence("Ctrl+X"));
 
-    QMenu* config = addMenu(nullptr, "mnuFileConfig", "Con&figure Pelix");
+    // Alt+F opens the File menu; Alt+C this one.
+    QMenu* config = addMenu(nullptr, "mnuFileConfig", "&Configure Pelix");
     QMenu* serial = addMenu(config, "mnuConfigSerialPort", "&Use Serial Port");
     addAction(serial, "mnuSerialDelay", "DelayTime", [this] { mnuSerialDelay_Click(); });
     QMenu* dtmf = addMenu(config, "mnuConfigDTMF", "&Use DTMF");
