@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -205,9 +206,15 @@ TEST_F(LaptopScreenTest, EveryTextReadsWellOnItsWindowsColour)
 TEST_F(LaptopScreenTest, CaptionsShowSingleBlanksAndBoxesTheirLongestValue)
 {
     start();
-    for (int tab = 0; tab < PelixMain::TabCount; ++tab)
-        for (QLabel* l : show(tab)->findChildren<QLabel*>())
+    for (int tab = 0; tab < PelixMain::TabCount; ++tab) {
+        QWidget* ed = show(tab);
+        for (QLabel* l : ed->findChildren<QLabel*>())
             EXPECT_FALSE(l->text().trimmed().contains("  ")) << "tab " << tab << ": \"" << l->text().toStdString() << '"';
+        // Lists show their longest entry whole ("November").
+        for (QComboBox* c : ed->findChildren<QComboBox*>())
+            if (c->isVisibleTo(ed))
+                EXPECT_GE(c->width(), c->sizeHint().width()) << "tab " << tab << ": " << c->objectName().toStdString();
+    }
     QWidget* codes = show(9);
     EXPECT_NE(codes->findChild<QLabel*>(), nullptr);
     for (const char* name : {"AutoDialNumberSet", "TollRestrictSet"}) {

@@ -250,6 +250,14 @@ void EditorWindow::placeControls(QLayout* layout, QBoxLayout* buttons)
         else if (auto* box = qobject_cast<QBoxLayout*>(l); box && box->direction() >= QBoxLayout::TopToBottom)
             box->setSpacing(std::min(box->spacing(), RowSpacing));
     }
+    // A list is never narrower than its longest entry, also when the page
+    // is squeezed and when the entries come after the layout was made.
+    for (QComboBox* combo : controls->findChildren<QComboBox*>()) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        QSizePolicy policy = combo->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Minimum);
+        combo->setSizePolicy(policy);
+    }
     // The window's colour shows through the area.
     auto* area = new QScrollArea(this);
     area->setObjectName("ControlsArea");
