@@ -58,6 +58,15 @@ UpdateDialog::UpdateDialog(QWidget* parent)
     progressLabel_ = label(this, "ProgressLabel", "Upload Progress");
     percentProgress_ = label(this, "PercentProgress", "0% Complete");
     activity_ = label(this, "ActivityLabel", "");
+    {
+        // As wide as its longest line from the start: the window does not
+        // jump while the upload runs.
+        QString longest;
+        for (const UploadSection& row : uploadSections())
+            if (QString::fromLatin1(row.name).size() > longest.size()) longest = QString::fromLatin1(row.name);
+        activity_->setMinimumWidth(
+            activity_->fontMetrics().horizontalAdvance("Sending " + longest + ": 9999 commands acknowledged, 99:99"));
+    }
     activityTimer_ = new QTimer(this);
     activityTimer_->setInterval(1000);
     connect(activityTimer_, &QTimer::timeout, this, [this] { showActivity(); });
