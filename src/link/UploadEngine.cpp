@@ -15,6 +15,14 @@ namespace pelix {
 
 // ---- The walk's building blocks --------------------------------------------
 
+namespace {
+
+UploadActivity activity;
+
+} // namespace
+
+const UploadActivity& uploadActivity() { return activity; }
+
 UploadWalk::UploadWalk(bool complete, std::function<void()> stepProgress)
     : complete(complete), stepProgress_(std::move(stepProgress))
 {
@@ -39,6 +47,7 @@ void UploadWalk::sendSerial(const std::string& command, ReplyWait wait, int paus
     if (!serialPortOpen() || serialPort().isLost()) stop();
     sendAndWait(command, wait, pauseMs);
     if (store().CommError) stop();
+    ++activity.acknowledged;
 }
 
 void UploadWalk::playDTMF(const std::function<void()>& sender)
@@ -47,6 +56,7 @@ void UploadWalk::playDTMF(const std::function<void()>& sender)
     sender();
     // A tone the sound output refused sets CommError: nothing after it was heard.
     if (store().CommError) stop();
+    ++activity.played;
 }
 
 void UploadWalk::send(const Commands& serial, const std::function<void()>& dtmf, ReplyWait wait)
@@ -239,6 +249,7 @@ void runPass(UploadWalk& w, const UploadSection& row, int p)
 {
     w.port = p;
     w.unlockPort = row.unlock == Unlock::PortP ? p : 1;
+    activity.section = row.name;
     row.send(w);
     if (row.lockPoint == LockPoint::EachPort) w.lockPoint();
 }
@@ -324,6 +335,8 @@ int fSendUpdate(bool complete, const std::function<void()>& stepProgress, int fi
     int result = 8;
     UploadWalk w(complete, stepProgress);
     const bool serial = w.serialMode();
+    activity = UploadActivity{};
+    activity.startedMs = clock().nowMs();
     try {
         s.PortError = false;
         if (serial) {

@@ -11,6 +11,7 @@
 
 #include "link/SerialLink.h"
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -178,6 +179,17 @@ int uploadTotalSteps(bool hasRTC, bool hasNalto);
 // The percentage shown after `value` steps of `totalSteps`, to the nearest
 // whole number with halves to the even neighbour.
 int progressPercent(int value, int totalSteps);
+
+// What the walk is doing, for the window that shows it: the section being
+// sent, and since the walk began the commands the controller acknowledged
+// (serial) or the items played (DTMF) and when it began (clock().nowMs()).
+struct UploadActivity {
+    const char* section = "";
+    int acknowledged = 0;
+    int played = 0;
+    std::int64_t startedMs = 0;
+};
+const UploadActivity& uploadActivity();
 
 // The walk. complete: every item, else only the flagged ones. stepProgress
 // runs once per progress step. Returns 0 when the walk reached its end, 8

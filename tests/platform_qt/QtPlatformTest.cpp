@@ -6,6 +6,7 @@
 #include "platform/QtDesktop.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtSound.h"
+#include "platform/QtWindows.h"
 #include "support/TestPlatform.h"
 
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -402,6 +404,18 @@ TEST(QtDesktop, AFileTheDesktopCannotOpenShowsInTheProgramsOwnWindow)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(waitForTextWindow(path, 200), nullptr);
     }
+}
+
+TEST(QtDesktop, TheProgramsTextWindowClosesOnEscape)
+{
+    TempDir dir;
+    const QString path = QString::fromStdString(dir.write("error.log", "Load of file: x.dat\r\n"));
+    QWidget* window = showTextWindow(path);
+    ASSERT_TRUE(window);
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window->findChild<QPlainTextEdit*>("TextView"), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(waitForTextWindow(path, 200), nullptr);
 }
 
 // ---- Sound ----------------------------------------------------------------

@@ -241,7 +241,8 @@ void PelixMain::buildMenus()
     action("mnuFileSaveAs")->setShortcut(QKeySequence("Ctrl+A"));
     action("mnuFileExit")->setShortcut(QKeySequence("Ctrl+X"));
 
-    QMenu* config = addMenu(nullptr, "mnuFileConfig", "Con&figure Pelix");
+    // Alt+F opens the File menu; Alt+C this one.
+    QMenu* config = addMenu(nullptr, "mnuFileConfig", "&Configure Pelix");
     QMenu* serial = addMenu(config, "mnuConfigSerialPort", "&Use Serial Port");
     addAction(serial, "mnuSerialDelay", "DelayTime", [this] { mnuSerialDelay_Click(); });
     QMenu* dtmf = addMenu(config, "mnuConfigDTMF", "&Use DTMF");
@@ -347,7 +348,9 @@ void PelixMain::buildTabStrip()
     tabs_ = new TabStrip(box);
     tabs_->setObjectName("SSTabEx2");
     tabs_->setExpanding(false);
-    tabs_->setUsesScrollButtons(false);
+    // All eleven tabs show at the window's width; on a screen narrower than
+    // that the row scrolls rather than widen the window past the screen.
+    tabs_->setUsesScrollButtons(true);
     tabs_->setElideMode(Qt::ElideNone);
     QFont tabFont;
     // Tahoma where it is installed; otherwise a narrow face of the common
@@ -539,16 +542,28 @@ std::vector<ScreenRect> availableScreens()
 
 } // namespace
 
-void PelixMain::keepOnScreenAfterGrowing()
+QSize PelixMain::frameExtras() const
 {
-    if (!isVisible() || isMaximized() || isMinimized() || isFullScreen()) return;
-    // The editor's size reaches the window's minimum through the layouts
-    // now, not later in the event loop; the window system may take its time
-    // to apply the new size, so the size is reckoned from the minimum.
+    const QSize known = frameGeometry().size() - size();
+    if (known.width() > 0 || known.height() > 0) return known;
+    // Not framed yet: a title bar and a thin border are allowed for.
+    return QSize(2 * kFrameBorder, style()->pixelMetric(QStyle::PM_TitleBarHeight) + kFrameBorder);
+}
+
+void PelixMain::fitToEditor(QWidget* editor)
+{
+    if (!editor || !isVisible() || isMaximized() || isMinimized() || isFullScreen()) return;
     if (layout()) layout()->activate();
+    const QSize want = editor->sizeHint().expandedTo(editor->minimumSize()).expandedTo(editor->minimumSizeHint());
+    const QSize page = pages_->size();
+    const QSize grow(std::max(0, want.width() - page.width()), std::max(0, want.height() - page.height()));
+    const QSize extras = frameExtras();
     const QRect f = frameGeometry();
-    const QSize grown = size().expandedTo(minimumSize()) + (f.size() - size());
-    const ScreenRect r = keepOnScreen({f.x(), f.y(), grown.width(), grown.height()}, availableScreens());
+    const ScreenRect r = keepOnScreen({f.x(), f.y(), width() + extras.width() + grow.width(),
+                                       height() + extras.height() + grow.height()},
+                                      availableScreens());
+    const QSize inner(r.width - extras.width(), r.height - extras.height());
+    if (inner != size()) resize(inner);
     if (r.x != f.x() || r.y != f.y()) move(r.x, r.y);
 }
 
@@ -561,7 +576,7 @@ void PelixMain::applyStoredGeometry()
     const int tabsWidth = static_cast<int>(kTwipsPerPixel) * (toolbar2_->sizeHint().width() + 8);
     // Never narrower than the tab row.
     const int width = std::max(pixels(g.width, std::max(kDesignWidth, tabsWidth), 200, 10000),
-                               minimumSizeHint().width());
+                               tabsWidth / static_cast<int>(kTwipsPerPixel));
     const int height = pixels(g.height, kDesignHeight, 150, 10000);
     // The window stays on a screen that is there now, wholly visible where
     // it fits: a stored place may lie on a monitor since unplugged. The
@@ -628,9 +643,6 @@ QWidget* PelixMain::editor(int tab, bool create)
         if (ed->objectName().isEmpty()) ed->setObjectName(QString::fromLatin1(kEditorTabs[tab].windowName));
         page->layout()->addWidget(ed);
         ed->show();
-        // Once the window system has the new size: a move made before it
-        // may be undone by the resize that follows.
-        QTimer::singleShot(0, this, [this] { keepOnScreenAfterGrowing(); });
     }
     return ed;
 }
@@ -641,6 +653,7 @@ void PelixMain::showTab(int tab)
     if (QWidget* ed = editor(tab)) {
         ed->raise();
         ed->setFocus();
+        fitToEditor(ed);
     }
 }
 

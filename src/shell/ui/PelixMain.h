@@ -124,10 +124,12 @@ private:
     void loadSequence();
     void reportProgramFolderProblem();
     void applyStoredGeometry();
-    // An editor larger than the window makes it grow to the right and
-    // down: moved back so that it stays wholly on its screen (or, larger
-    // than the screen, with its title bar and menus at the top left).
-    void keepOnScreenAfterGrowing();
+    // The window grows to show the whole of an editor larger than its page,
+    // as far as the screen's available area allows (the editor scrolls
+    // beyond that), and stays wholly on that screen.
+    void fitToEditor(QWidget* editor);
+    // The frame's size beyond the window's own: title bar and borders.
+    QSize frameExtras() const;
     void setCheckMarksFromSettings();
     void rebuildRecentMenu();
     void onTabChanged(int index);

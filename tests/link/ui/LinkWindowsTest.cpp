@@ -7,6 +7,7 @@
 
 #include "link/LinkFixture.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +80,24 @@ TEST_F(ManualSender, DTMFPlaysTheCommandKeyedThenTheLockThenReleases)
     EXPECT_EQ(tones.keys(), "9A#");
     EXPECT_EQ(tones.keyedKeys(), "");
     EXPECT_EQ(sim.lineHistory(), "");
+}
+
+TEST_F(ManualSender, TabMovesOnAndEscapeClosesDespiteTheKeyFilter)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    box()->setFocus();
+    QTest::keyClicks(box(), "12");
+    QTest::keyClick(box(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), box());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), box());
+    QTest::keyClick(box(), Qt::Key_Escape);
+    EXPECT_EQ(tp.prompts.beeps(), 0);
+    EXPECT_EQ(box()->text(), "12");
+    EXPECT_FALSE(window.isVisible());
+    // Closed as the Close button closes it: the geometry is kept.
+    EXPECT_NE(ReadSetting("Manualsend", "Window Width", pelixIniPath()), "");
 }
 
 TEST_F(ManualSender, OpensWideEnoughForItsWholeTitle)

@@ -144,6 +144,35 @@ TEST_F(UpdateWindow, EscapeAndCloseDoNothingMidWalk)
     EXPECT_FALSE(dialog.isVisible());
 }
 
+TEST_F(UpdateWindow, ACompleteUploadShowsBesideTheBarWhatItIsSending)
+{
+    dialog.show();
+    auto* activity = dialog.findChild<QLabel*>("ActivityLabel");
+    ASSERT_NE(activity, nullptr);
+    QStringList seen;
+    tp.clock.onPump = [&] {
+        if (activity->isVisible() && !activity->text().isEmpty() &&
+            (seen.isEmpty() || seen.back() != activity->text()))
+            seen << activity->text();
+    };
+    tp.prompts.expect("Send Complete Configuration", Answer::Yes);
+    tp.prompts.expect("Complete Upload");
+    button("Complete")->click();
+    ASSERT_GT(seen.size(), 100);
+    EXPECT_EQ(seen.front(), "Sending remote-base prefix: 1 command acknowledged, 0:00");
+    EXPECT_TRUE(seen.filter("Sending per-port timers: ").size() > 0);
+    // The count of acknowledged commands only grows, and the time runs on.
+    int last = 0;
+    for (const QString& text : seen) {
+        const int count = text.section(": ", 1).section(' ', 0, 0).toInt();
+        EXPECT_GE(count, last) << text.toStdString();
+        last = count;
+    }
+    EXPECT_GT(last, 600);
+    EXPECT_NE(seen.back().section(", ", -1), "0:00");
+    EXPECT_TRUE(activity->isHidden());
+}
+
 TEST_F(UpdateWindow, CompleteUploadEndsWithTheResetInEachTransport)
 {
     for (bool serial : {true, false}) {

@@ -23,8 +23,6 @@ namespace pelix {
 
 namespace {
 
-QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
-
 } // namespace
 
 MessageMacros::MessageMacros(QWidget* parent)
@@ -88,10 +86,10 @@ MessageMacros::MessageMacros(QWidget* parent)
     }
     buttons->addStretch();
 
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(SSTab1, 1);
-    top->addLayout(words);
-    top->addLayout(buttons);
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(SSTab1, 1);
+    controls->addLayout(words);
+    placeControls(controls, buttons);
 
     // ---- Load ------------------------------------------------------------------------
     appendEntries(VocabList, FillVocabList());

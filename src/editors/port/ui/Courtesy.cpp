@@ -92,7 +92,7 @@ Courtesy::Courtesy(QWidget* parent)
 {
     D& s = store();
     setWindowTitle("Courtesy Tones");
-    setWindowBackColour(this, 0xC0C0FF);
+    setWindowColour(this, 0xC0C0FF);
 
     // ---- Items, tone by tone -------------------------------------------
     for (int n = 1; n <= 10; ++n)
@@ -138,9 +138,7 @@ Courtesy::Courtesy(QWidget* parent)
     buttons->addSpacing(12);
     buttons->addWidget(Preview);
     buttons->addStretch();
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(SSTab1, 1);
-    top->addLayout(buttons);
+    placeControls(SSTab1, buttons);
 
     // ---- Load --------------------------------------------------------------------
     SSTab1->setTabVisible(1, false);

@@ -143,10 +143,17 @@ PortSwitches::PortSwitches(QWidget* parent)
         {.name = "TxTimerUnits", .stored = scalar(s.TxKeySelect), .afterClick = [this](int) { showTxUnitOnTimers(); }});
 
     // ---- Layout ------------------------------------------------------------------------
-    auto* top = new QHBoxLayout(this);
-    for (int p = 1; p <= 3; ++p) top->addWidget(buildPortFrame(p));
-    top->addWidget(buildRightColumn());
-    top->addStretch();
+    auto* controls = new QHBoxLayout;
+    for (int p = 1; p <= 3; ++p) controls->addWidget(buildPortFrame(p));
+    controls->addWidget(buildRightColumn());
+    controls->addStretch();
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
+        buttons->addWidget(b);
+        buttons->addWidget(label("All", this));
+    }
+    buttons->addStretch();
+    placeControls(controls, buttons);
     // Both buttons check a pending threshold first.
     guard().setCausesValidation(cancelChangesButton(), true);
 
@@ -224,11 +231,6 @@ QWidget* PortSwitches::buildRightColumn()
     uh->addWidget(option(*TxKeyUnits, 1, "1", "Hours", "TxKeyHoursSelect"));
     uh->addWidget(option(*TxKeyUnits, 1, "0", "Minutes", "TXKeyMinutesSelect"));
     v->addWidget(units);
-
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
-        v->addWidget(b);
-        v->addWidget(label("All", column));
-    }
     v->addStretch();
     return column;
 }
