@@ -1,7 +1,7 @@
 // The port switches editor: switches, option pairs, thresholds and the
 // transmit-time unit that the timers editor shows at once.
 
-#include "../editors/HostedFixture.h"
+#include "editors/HostedFixture.h"
 
 #include "editors/port/ui/PortSwitches.h"
 

@@ -1,7 +1,7 @@
 // The timers editor inside the main window: the tab strip's guard and the
 // pending check on a tab change.
 
-#include "HostedFixture.h"
+#include "editors/HostedFixture.h"
 
 #include "editors/port/ui/Timers.h"
 #include "editors/ui/Editors.h"

@@ -1,7 +1,7 @@
 // The accessory editors behind their tabs of the main window: created on
 // first use, and held by the guard while a change is unapplied.
 
-#include "../editors/EditorFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/macro/ui/Alarms_Remote.h"
 #include "editors/macro/ui/Analog.h"

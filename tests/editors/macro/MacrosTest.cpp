@@ -1,7 +1,7 @@
 // The macro editor: checks and warnings of the three kinds, the function
 // list, the selectors, the port restrictions and the receiver macros.
 
-#include "../editors/EditorFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/macro/ui/Macros.h"
 #include "lookups/Init_Macros.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One editor window of type W over the test seams, on a fresh store.
 
-#include "../editors/EditorFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "shell/Startup.h"
 

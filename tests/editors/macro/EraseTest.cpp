@@ -2,8 +2,8 @@
 // controller: the serial commands and DTMF keys, and what the
 // configuration holds afterwards, whether or not the erase went out.
 
-#include "../editors/EditorFixture.h"
-#include "../link/LinkFixture.h"
+#include "editors/EditorFixture.h"
+#include "link/LinkFixture.h"
 
 #include "editors/macro/ui/Macros.h"
 #include "lookups/Init_Macros.h"

@@ -1,8 +1,8 @@
 // The unlock-code window: Send NOW in both modes, Save LATER, Record,
 // Cancel Changes and Close, the conflict checks and the keys it writes.
 
-#include "../editors/EditorFixture.h"
-#include "../link/LinkFixture.h"
+#include "editors/EditorFixture.h"
+#include "link/LinkFixture.h"
 
 #include "database/Settings.h"
 #include "editors/macro/ui/ClockAndCodeEditors.h"

@@ -1,7 +1,7 @@
 // The scheduler and clock editor: display formats, enabling chains, the
 // clock-correction check and Apply's flags.
 
-#include "../editors/EditorFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/macro/ui/Scheduler.h"
 #include "shell/Startup.h"

@@ -1,7 +1,7 @@
 // The message macro editor: word checks and counter, normalising,
 // vocabulary insertion, the real-time-clock option, Apply and Cancel.
 
-#include "../editors/EditorFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/macro/ui/MessageMacros.h"
 #include "lookups/Init_IDs.h"

@@ -1,7 +1,7 @@
 // The DTMF memories editor: the memory count, the empty-slot text, the
 // key-string rewrite and checks, the terminator rules, the parameters.
 
-#include "../editors/EditorFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/macro/ui/DTMF.h"
 #include "shell/Startup.h"

@@ -1,4 +1,4 @@
-#include "EditorFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/port/ui/Timers.h"
 #include "database/Loader.h"
@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-
-#include <filesystem>
 
 namespace pelix::test {
 
@@ -388,9 +386,8 @@ TEST(TimersOnAFullDatabase, LoadsUnmarkedAndAppliesNothing)
     TestPlatform tp;
     store() = Declarations{};
     ProgramStartup();
-    // The loader's own full fixture, beside this folder's.
-    const auto path = (std::filesystem::path(PELIX_FIXTURES) / "../../database/fixtures/full.dat").lexically_normal();
-    const std::string bytes = readFile(path.string());
+    // The loader's own full fixture.
+    const std::string bytes = readFile(PELIX_FULL_DAT);
     ASSERT_FALSE(bytes.empty());
     store().DatFilePath = tp.desktop.folder.write("full.dat", bytes);
     tp.prompts.setLenient(true, Answer::No);

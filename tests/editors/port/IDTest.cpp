@@ -2,7 +2,7 @@
 // counted and checked, the number boxes, the extras and Apply over all
 // three ports.
 
-#include "../editors/HostedFixture.h"
+#include "editors/HostedFixture.h"
 
 #include "editors/port/ui/ID.h"
 

@@ -1,7 +1,7 @@
 // The courtesy-tone editor: a pool of ten tones shown one at a time, the
 // edits of every tone kept until Apply or Cancel Changes, and the preview.
 
-#include "../editors/HostedFixture.h"
+#include "editors/HostedFixture.h"
 
 #include "editors/port/ui/Courtesy.h"
 #include "link/Tones.h"

@@ -1,7 +1,7 @@
 // The transmit statistics of the timers editor against the simulated
 // controller, on virtual time.
 
-#include "EditorFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/port/ui/Timers.h"
 #include "shell/Startup.h"

@@ -3,8 +3,8 @@
 // "S", and the failures (no file, a port that cannot be opened, a file
 // that does not play).
 
-#include "../editors/EditorFixture.h"
-#include "../link/LinkFixture.h"
+#include "editors/EditorFixture.h"
+#include "link/LinkFixture.h"
 
 #include "editors/macro/ui/MessageMacros.h"
 #include "shell/Startup.h"

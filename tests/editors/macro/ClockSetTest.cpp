@@ -1,8 +1,8 @@
 // Setting the controller's clock from the scheduler window and from the
 // main window's toolbar, over the serial cable and by DTMF.
 
-#include "../editors/EditorFixture.h"
-#include "../link/LinkFixture.h"
+#include "editors/EditorFixture.h"
+#include "link/LinkFixture.h"
 
 #include "editors/macro/ControllerCommands.h"
 #include "editors/macro/ui/Scheduler.h"
