@@ -16,12 +16,11 @@ namespace pelix::test {
 
 namespace {
 
-class DTMFMemoriesTest : public EditorWindowTest<DTMF> {
+class DTMFMemoriesTest : public EditorTest<DTMF> {
 protected:
     void SetUp() override
     {
-        store() = Declarations{};
-        ProgramStartup();
+        startProgram();
         Declarations& s = store();
         for (int n = 1; n <= 50; ++n) s.DTMFMemory(n) = "NONE STORED";
         s.DTMFMemory(2) = "1 2 3";

@@ -41,12 +41,11 @@ int noFunction()
         if (CheckMacroString(std::to_string(f)) != 0) return f;
 }
 
-class MacrosTest : public EditorWindowTest<Macros> {
+class MacrosTest : public EditorTest<Macros> {
 protected:
     void SetUp() override
     {
-        store() = Declarations{};
-        ProgramStartup();
+        startProgram();
         CopyMacroFunctions();  // as a load does
         Declarations& s = store();
         for (int n = 1; n <= 40; ++n) s.Macro(n) = "NONE STORED", s.MacroCode(n) = "4836" + std::to_string(n);

@@ -29,12 +29,11 @@ std::string words(int count)
     return out;
 }
 
-class MessageMacrosTest : public EditorWindowTest<MessageMacros> {
+class MessageMacrosTest : public EditorTest<MessageMacros> {
 protected:
     void SetUp() override
     {
-        store() = Declarations{};
-        ProgramStartup();
+        startProgram();
         Declarations& s = store();
         for (int n = 1; n <= 70; ++n) s.MessageMacro(n) = "NONE STORED";
         s.MessageMacro(2) = "DVR1  DVR2";

@@ -44,12 +44,11 @@ void fillScheduler()
     s.DataSaved = true;
 }
 
-class SchedulerTest : public EditorWindowTest<Scheduler> {
+class SchedulerTest : public EditorTest<Scheduler> {
 protected:
     void SetUp() override
     {
-        store() = Declarations{};
-        ProgramStartup();
+        startProgram();
         fillScheduler();
     }
 

@@ -17,12 +17,11 @@ namespace pelix::test {
 
 namespace {
 
-class TimersTest : public EditorWindowTest<Timers> {
+class TimersTest : public EditorTest<Timers> {
 protected:
     void SetUp() override
     {
-        store() = Declarations{};
-        ProgramStartup();
+        startProgram();
         fillTimers();
         open();
     }
@@ -381,11 +380,11 @@ namespace {
 
 // A database file as the loader reads it: the window starts unmarked and
 // an Apply without edits stores nothing.
-TEST(TimersOnAFullDatabase, LoadsUnmarkedAndAppliesNothing)
+class TimersOnAFullDatabase : public EditorTest<Timers> {};
+
+TEST_F(TimersOnAFullDatabase, LoadsUnmarkedAndAppliesNothing)
 {
-    TestPlatform tp;
-    store() = Declarations{};
-    ProgramStartup();
+    startProgram();
     // The loader's own full fixture.
     const std::string bytes = readFile(PELIX_FULL_DAT);
     ASSERT_FALSE(bytes.empty());
@@ -408,7 +407,6 @@ TEST(TimersOnAFullDatabase, LoadsUnmarkedAndAppliesNothing)
     Declarations expected = loaded;
     expected.TimersEditState = -1;
     EXPECT_TRUE(store() == expected);
-    store() = Declarations{};
 }
 
 } // namespace
