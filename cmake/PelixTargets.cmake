@@ -34,12 +34,12 @@ endfunction()
 
 # One test binary per folder under tests/. GUI tests include <QApplication>
 # and set QT_QPA_PLATFORM=offscreen in their own main(). EXCLUDE names the
-# subfolders that are binaries of their own.
+# subfolders that are binaries of their own and the files built elsewhere.
 function(pelix_tests name dir)
   cmake_parse_arguments(P "" "" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   foreach(sub IN LISTS P_EXCLUDE)
-    list(FILTER srcs EXCLUDE REGEX "^${dir}/${sub}/")
+    list(FILTER srcs EXCLUDE REGEX "^${dir}/${sub}(/|$)")
   endforeach()
   if(NOT srcs)
     return()

@@ -12,15 +12,7 @@ namespace pelix::test {
 
 namespace {
 
-class EditorTabsTest : public PlatformTest {
-protected:
-    void TearDown() override
-    {
-        for (int tab = 0; tab < PelixMain::TabCount; ++tab) registerEditor(tab, {});
-        shellServices() = ShellServices{};
-        store() = Declarations{};
-    }
-};
+class EditorTabsTest : public EditorTest<> {};
 
 TEST_F(EditorTabsTest, EveryTabHoldsTheEditorItsRowNames)
 {

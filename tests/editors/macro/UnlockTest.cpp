@@ -1,8 +1,8 @@
 // The unlock-code window: Send NOW in both modes, Save LATER, Record,
 // Cancel Changes and Close, the conflict checks and the keys it writes.
 
-#include "../editors/EditorFixture.h"
-#include "../link/LinkFixture.h"
+#include "editors/EditorFixture.h"
+#include "link/LinkFixture.h"
 
 #include "database/Settings.h"
 #include "editors/macro/ui/ClockAndCodeEditors.h"
@@ -26,7 +26,7 @@ const char* const UpdateQuestion =
     "to transmit\r\nCANCEL, I do not want to update anything at this time\r\n\r\nDo not answer yes if you are not "
     "connected/not ready to transmit or you risk blocking further updates to the controller";
 
-class UnlockTest : public EditorWindowTest<frmUnlock, LinkTest> {
+class UnlockTest : public EditorTest<frmUnlock, LinkTest> {
 protected:
     void SetUp() override
     {
@@ -38,11 +38,6 @@ protected:
         s.Terminator = "#";
         s.DataSaved = true;
         s.DatFilePath = dir.write("codes.dat", "[Unlock]\r\nLock=99\r\nTerminator=#\r\n");
-    }
-    void TearDown() override
-    {
-        EditorWindowTest::TearDown();
-        shellServices() = ShellServices{};
     }
     std::string key(const std::string& name) const { return ReadSetting("Unlock", name, store().DatFilePath); }
     void sendNowAnswering(Answer answer)

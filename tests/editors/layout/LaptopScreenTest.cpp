@@ -3,6 +3,8 @@
 // view, a smaller screen scrolls the page instead of cutting it, and every
 // text stays readable on its window's colour.
 
+#include "editors/EditorFixture.h"
+
 #include "database/Loader.h"
 #include "database/Store.h"
 #include "editors/macro/ui/frmUnlock.h"
@@ -61,19 +63,12 @@ QRect framed(const QWidget& w)
     return ::testing::AssertionSuccess();
 }
 
-class LaptopScreenTest : public ::testing::Test {
+class LaptopScreenTest : public EditorTest<> {
 protected:
     void SetUp() override
     {
         store() = Declarations{};
         registerEditors();
-    }
-
-    void TearDown() override
-    {
-        main.reset();
-        for (int t = 0; t < PelixMain::TabCount; ++t) registerEditor(t, {});
-        store() = Declarations{};
     }
 
     // The main window, placed at `left` (pixels), with the full test
@@ -102,9 +97,6 @@ protected:
         QCoreApplication::processEvents();
         return qobject_cast<EditorWindow*>(main->editor(tab, false));
     }
-
-    TestPlatform tp;
-    std::unique_ptr<PelixMain> main;
 };
 
 TEST_F(LaptopScreenTest, EveryTabFitsTheScreenWithItsButtonsInView)

@@ -1,7 +1,7 @@
 // The courtesy-tone editor: a pool of ten tones shown one at a time, the
 // edits of every tone kept until Apply or Cancel Changes, and the preview.
 
-#include "../editors/HostedFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/port/ui/Courtesy.h"
 #include "link/Tones.h"
@@ -15,7 +15,7 @@ namespace pelix::test {
 
 namespace {
 
-class CourtesyTest : public EditorWindowTest<Courtesy> {
+class CourtesyTest : public EditorTest<Courtesy> {
 protected:
     void SetUp() override
     {
@@ -60,9 +60,9 @@ TEST_F(CourtesyTest, LoadsToneOneOnEveryPageWithOnlyThePoolPageVisible)
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(0xFF, 0xC0, 0xC0));
 }
 
-class HostedCourtesyTest : public HostedEditorTest<Courtesy> {
+class HostedCourtesyTest : public EditorTest<Courtesy> {
 protected:
-    EditorTab tab() const override { return EditorTab::Courtesy; }
+    void SetUp() override { host(EditorTab::Courtesy); }
 };
 
 TEST_F(HostedCourtesyTest, TheShellHostsItBehindTabOne)

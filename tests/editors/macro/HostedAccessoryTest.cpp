@@ -1,7 +1,7 @@
 // The accessory editors behind their tabs of the main window: created on
 // first use, and held by the guard while a change is unapplied.
 
-#include "../editors/EditorFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/macro/ui/Alarms_Remote.h"
 #include "editors/macro/ui/Analog.h"
@@ -17,27 +17,16 @@ namespace pelix::test {
 
 namespace {
 
-class HostedAccessoryTest : public ::testing::Test {
+class HostedAccessoryTest : public EditorTest<> {
 protected:
     void SetUp() override
     {
         store() = Declarations{};
-        registerEditors();
-        main = std::make_unique<PelixMain>();
+        openMain();
         store().FileLoaded = true;
         store().MacroSubset = "001090";
         showActive(main.get());
     }
-    void TearDown() override
-    {
-        main.reset();
-        for (int tab = 0; tab < PelixMain::TabCount; ++tab) registerEditor(tab, {});
-        shellServices().showUnlockWindow = nullptr;
-        store() = Declarations{};
-    }
-
-    TestPlatform tp;
-    std::unique_ptr<PelixMain> main;
 };
 
 TEST_F(HostedAccessoryTest, TabsHoldTheirEditorsAndGuardUnappliedChanges)

@@ -1,7 +1,7 @@
 // The macro editor: checks and warnings of the three kinds, the function
 // list, the selectors, the port restrictions and the receiver macros.
 
-#include "../editors/EditorFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/macro/ui/Macros.h"
 #include "lookups/Init_Macros.h"
@@ -41,12 +41,11 @@ int noFunction()
         if (CheckMacroString(std::to_string(f)) != 0) return f;
 }
 
-class MacrosTest : public EditorWindowTest<Macros> {
+class MacrosTest : public EditorTest<Macros> {
 protected:
     void SetUp() override
     {
-        store() = Declarations{};
-        ProgramStartup();
+        startProgram();
         CopyMacroFunctions();  // as a load does
         Declarations& s = store();
         for (int n = 1; n <= 40; ++n) s.Macro(n) = "NONE STORED", s.MacroCode(n) = "4836" + std::to_string(n);

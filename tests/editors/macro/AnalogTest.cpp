@@ -2,7 +2,7 @@
 // calibration and reference checks, which flag a change sets, the re-check
 // after a page change, Cancel Changes over every channel and alarm.
 
-#include "AccessoryFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/macro/ui/Analog.h"
 
@@ -16,11 +16,11 @@ namespace pelix::test {
 
 namespace {
 
-class AnalogTest : public AccessoryTest<Analog> {
+class AnalogTest : public EditorTest<Analog> {
 protected:
     void SetUp() override
     {
-        AccessoryTest::SetUp();
+        startProgram();
         Declarations& s = store();
         for (int n = 1; n <= 8; ++n) {
             s.Meter(n) = "1";

@@ -2,7 +2,7 @@
 // CTCSS checks with their padding, the FreqString join, the radio and
 // Yaesu lists, the prefix rules, the consistency warning, Cancel Changes.
 
-#include "AccessoryFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/macro/ui/Alarms_Remote.h"
 
@@ -17,11 +17,11 @@ namespace pelix::test {
 
 namespace {
 
-class AlarmsRemoteTest : public AccessoryTest<Alarms_Remote> {
+class AlarmsRemoteTest : public EditorTest<Alarms_Remote> {
 protected:
     void SetUp() override
     {
-        AccessoryTest::SetUp();
+        startProgram();
         Declarations& s = store();
         for (int n = 1; n <= 5; ++n) {
             s.Alarm(n) = "0";

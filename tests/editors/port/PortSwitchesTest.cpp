@@ -1,7 +1,7 @@
 // The port switches editor: switches, option pairs, thresholds and the
 // transmit-time unit that the timers editor shows at once.
 
-#include "../editors/HostedFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/port/ui/PortSwitches.h"
 
@@ -16,9 +16,9 @@ namespace pelix::test {
 
 namespace {
 
-class PortSwitchesTest : public HostedEditorTest<PortSwitches> {
+class PortSwitchesTest : public EditorTest<PortSwitches> {
 protected:
-    EditorTab tab() const override { return EditorTab::PortSwitches; }
+    void SetUp() override { host(EditorTab::PortSwitches); }
     void fill() override
     {
         Declarations& s = store();

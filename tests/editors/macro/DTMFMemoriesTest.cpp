@@ -1,7 +1,7 @@
 // The DTMF memories editor: the memory count, the empty-slot text, the
 // key-string rewrite and checks, the terminator rules, the parameters.
 
-#include "../editors/EditorFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/macro/ui/DTMF.h"
 #include "shell/Startup.h"
@@ -16,12 +16,11 @@ namespace pelix::test {
 
 namespace {
 
-class DTMFMemoriesTest : public EditorWindowTest<DTMF> {
+class DTMFMemoriesTest : public EditorTest<DTMF> {
 protected:
     void SetUp() override
     {
-        store() = Declarations{};
-        ProgramStartup();
+        startProgram();
         Declarations& s = store();
         for (int n = 1; n <= 50; ++n) s.DTMFMemory(n) = "NONE STORED";
         s.DTMFMemory(2) = "1 2 3";

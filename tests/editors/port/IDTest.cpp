@@ -2,7 +2,7 @@
 // counted and checked, the number boxes, the extras and Apply over all
 // three ports.
 
-#include "../editors/HostedFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/port/ui/ID.h"
 
@@ -25,9 +25,9 @@ std::string words(int n, const std::string& word)
     return out;
 }
 
-class IDTest : public HostedEditorTest<ID> {
+class IDTest : public EditorTest<ID> {
 protected:
-    EditorTab tab() const override { return EditorTab::ID; }
+    void SetUp() override { host(EditorTab::ID); }
     void fill() override
     {
         Declarations& s = store();

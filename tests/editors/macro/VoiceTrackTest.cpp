@@ -3,8 +3,8 @@
 // "S", and the failures (no file, a port that cannot be opened, a file
 // that does not play).
 
-#include "../editors/EditorFixture.h"
-#include "../link/LinkFixture.h"
+#include "editors/EditorFixture.h"
+#include "link/LinkFixture.h"
 
 #include "editors/macro/ui/MessageMacros.h"
 #include "shell/Startup.h"
@@ -18,7 +18,7 @@ namespace {
 
 const char* const Wav = "/home/owner/tracks/net.wav";
 
-class VoiceTrackTest : public LinkTest {
+class VoiceTrackTest : public EditorTest<MessageMacros, LinkTest> {
 protected:
     void SetUp() override
     {
@@ -26,8 +26,7 @@ protected:
         store().ComPort = 1;
         store().DTMFComPort = 3;
         for (int n = 1; n <= 70; ++n) store().MessageMacro(n) = "NONE STORED";
-        w = std::make_unique<MessageMacros>();
-        showActive(w.get());
+        open();
         child<QComboBox>(w.get(), "DVRTrackSet")->setCurrentIndex(11);
         // What the controller had received when the file started playing.
         // (The tone listener hears the same plays.)
@@ -41,7 +40,6 @@ protected:
             if (tones) tones(p);
         };
     }
-    void TearDown() override { w.reset(); }
     void loadWav(std::optional<std::string> path)
     {
         tp.prompts.expectOpenFile(std::move(path), "Open Wav File");
@@ -56,7 +54,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<MessageMacros> w;
     std::string atPlay;
     int secondStart = 0;
 };

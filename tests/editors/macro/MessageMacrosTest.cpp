@@ -1,7 +1,7 @@
 // The message macro editor: word checks and counter, normalising,
 // vocabulary insertion, the real-time-clock option, Apply and Cancel.
 
-#include "../editors/EditorFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/macro/ui/MessageMacros.h"
 #include "lookups/Init_IDs.h"
@@ -29,12 +29,11 @@ std::string words(int count)
     return out;
 }
 
-class MessageMacrosTest : public EditorWindowTest<MessageMacros> {
+class MessageMacrosTest : public EditorTest<MessageMacros> {
 protected:
     void SetUp() override
     {
-        store() = Declarations{};
-        ProgramStartup();
+        startProgram();
         Declarations& s = store();
         for (int n = 1; n <= 70; ++n) s.MessageMacro(n) = "NONE STORED";
         s.MessageMacro(2) = "DVR1  DVR2";

@@ -2,8 +2,8 @@
 // controller: the serial commands and DTMF keys, and what the
 // configuration holds afterwards, whether or not the erase went out.
 
-#include "../editors/EditorFixture.h"
-#include "../link/LinkFixture.h"
+#include "editors/EditorFixture.h"
+#include "link/LinkFixture.h"
 
 #include "editors/macro/ui/Macros.h"
 #include "lookups/Init_Macros.h"
@@ -17,7 +17,7 @@ namespace pelix::test {
 
 namespace {
 
-class EraseTest : public LinkTest {
+class EraseTest : public EditorTest<Macros, LinkTest> {
 protected:
     void SetUp() override
     {
@@ -37,10 +37,8 @@ protected:
         s.PortToAllow(7) = "2";
         for (int p = 1; p <= 3; ++p) s.RcvMacroActive(p) = "5", s.RcvMacroInactive(p) = "6";
         s.DataSaved = true;
-        w = std::make_unique<Macros>();
-        showActive(w.get());
+        open();
     }
-    void TearDown() override { w.reset(); }
 
     void expectQuestion(Answer a = Answer::Yes)
     {
@@ -48,7 +46,6 @@ protected:
     }
     void expectErased() { tp.prompts.expect("MACROS ERASED").withIcon(Icon::Critical); }
     void erase() { click(child<QPushButton>(w.get(), "Erase")); }
-    QLineEdit* box(const QString& name) const { return child<QLineEdit>(w.get(), name); }
     QComboBox* combo(const char* name) const { return child<QComboBox>(w.get(), name); }
 
     void expectUnchanged()
@@ -90,8 +87,6 @@ protected:
         EXPECT_EQ(combo("RcvMacroActiveSet")->currentText(), "90");
         EXPECT_EQ(combo("RcvMacroInactiveSet")->currentText(), "90");
     }
-
-    std::unique_ptr<Macros> w;
 };
 
 const std::vector<std::string> SerialErase = {"1*400499A", "1*400699A", "1*2113190", "1*2113090", "2*2113190",

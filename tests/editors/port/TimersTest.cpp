@@ -1,4 +1,4 @@
-#include "EditorFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/port/ui/Timers.h"
 #include "database/Loader.h"
@@ -13,18 +13,15 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <filesystem>
-
 namespace pelix::test {
 
 namespace {
 
-class TimersTest : public EditorWindowTest<Timers> {
+class TimersTest : public EditorTest<Timers> {
 protected:
     void SetUp() override
     {
-        store() = Declarations{};
-        ProgramStartup();
+        startProgram();
         fillTimers();
         open();
     }
@@ -383,14 +380,13 @@ namespace {
 
 // A database file as the loader reads it: the window starts unmarked and
 // an Apply without edits stores nothing.
-TEST(TimersOnAFullDatabase, LoadsUnmarkedAndAppliesNothing)
+class TimersOnAFullDatabase : public EditorTest<Timers> {};
+
+TEST_F(TimersOnAFullDatabase, LoadsUnmarkedAndAppliesNothing)
 {
-    TestPlatform tp;
-    store() = Declarations{};
-    ProgramStartup();
-    // The loader's own full fixture, beside this folder's.
-    const auto path = (std::filesystem::path(PELIX_FIXTURES) / "../../database/fixtures/full.dat").lexically_normal();
-    const std::string bytes = readFile(path.string());
+    startProgram();
+    // The loader's own full fixture.
+    const std::string bytes = readFile(PELIX_FULL_DAT);
     ASSERT_FALSE(bytes.empty());
     store().DatFilePath = tp.desktop.folder.write("full.dat", bytes);
     tp.prompts.setLenient(true, Answer::No);
@@ -411,7 +407,6 @@ TEST(TimersOnAFullDatabase, LoadsUnmarkedAndAppliesNothing)
     Declarations expected = loaded;
     expected.TimersEditState = -1;
     EXPECT_TRUE(store() == expected);
-    store() = Declarations{};
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The timers editor inside the main window: the tab strip's guard and the
 // pending check on a tab change.
 
-#include "HostedFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/port/ui/Timers.h"
 #include "editors/ui/Editors.h"
@@ -16,9 +16,9 @@ namespace pelix::test {
 
 namespace {
 
-class HostedTimersTest : public HostedEditorTest<Timers> {
+class HostedTimersTest : public EditorTest<Timers> {
 protected:
-    EditorTab tab() const override { return EditorTab::Timers; }
+    void SetUp() override { host(EditorTab::Timers); }
     void fill() override
     {
         for (int p = 1; p <= 3; ++p) store().TailMessageNum(p) = "0";

@@ -3,7 +3,7 @@
 // subset, normalised options, the autopatch board missing, the DataSaved
 // rule and the toll list's add and delete.
 
-#include "AccessoryFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/macro/ui/SpecialCodes.h"
 #include "shell/ui/ShellRegistry.h"
@@ -21,11 +21,11 @@ namespace pelix::test {
 
 namespace {
 
-class SpecialCodesTest : public AccessoryTest<SpecialCodes> {
+class SpecialCodesTest : public EditorTest<SpecialCodes> {
 protected:
     void SetUp() override
     {
-        AccessoryTest::SetUp();
+        startProgram();
         Declarations& s = store();
         s.HasNalto = true;
         for (int i = 1; i <= 3; ++i) {
@@ -56,11 +56,6 @@ protected:
         s.AutoDial(1) = "5551234";
         s.AutoDial(2) = "5559876";
         s.DataSaved = true;
-    }
-    void TearDown() override
-    {
-        shellServices().showUnlockWindow = nullptr;
-        AccessoryTest::TearDown();
     }
     QStringList tollLines() const
     {

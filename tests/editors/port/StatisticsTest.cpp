@@ -1,7 +1,7 @@
 // The transmit statistics of the timers editor against the simulated
 // controller, on virtual time.
 
-#include "EditorFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/port/ui/Timers.h"
 #include "shell/Startup.h"
@@ -19,12 +19,11 @@ namespace {
 const char* const kTimeoutText =
     "Unable to establish connection with controller. Please check serial connection and press OK to continue.";
 
-class StatisticsTest : public EditorWindowTest<Timers> {
+class StatisticsTest : public EditorTest<Timers> {
 protected:
     void SetUp() override
     {
-        store() = Declarations{};
-        ProgramStartup();
+        startProgram();
         fillTimers();
         Declarations& s = store();
         s.ComPort = 1;

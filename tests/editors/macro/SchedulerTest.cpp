@@ -1,7 +1,7 @@
 // The scheduler and clock editor: display formats, enabling chains, the
 // clock-correction check and Apply's flags.
 
-#include "../editors/EditorFixture.h"
+#include "editors/EditorFixture.h"
 
 #include "editors/macro/ui/Scheduler.h"
 #include "shell/Startup.h"
@@ -44,12 +44,11 @@ void fillScheduler()
     s.DataSaved = true;
 }
 
-class SchedulerTest : public EditorWindowTest<Scheduler> {
+class SchedulerTest : public EditorTest<Scheduler> {
 protected:
     void SetUp() override
     {
-        store() = Declarations{};
-        ProgramStartup();
+        startProgram();
         fillScheduler();
     }
 

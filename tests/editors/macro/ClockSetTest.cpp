@@ -1,8 +1,8 @@
 // Setting the controller's clock from the scheduler window and from the
 // main window's toolbar, over the serial cable and by DTMF.
 
-#include "../editors/EditorFixture.h"
-#include "../link/LinkFixture.h"
+#include "editors/EditorFixture.h"
+#include "link/LinkFixture.h"
 
 #include "editors/macro/ControllerCommands.h"
 #include "editors/macro/ui/Scheduler.h"
@@ -24,7 +24,7 @@ namespace {
 const char* const DateCommand = "1*5101110925";
 const char* const TimeCommand = "1*5100080403";
 
-class ClockSetTest : public LinkTest {
+class ClockSetTest : public EditorTest<Scheduler, LinkTest> {
 protected:
     void SetUp() override
     {
@@ -37,27 +37,19 @@ protected:
         s.ClockCorrection = "A3";
         s.TxTemp = 300;
     }
-    void TearDown() override
-    {
-        main_.reset();
-        for (int tab = 0; tab < PelixMain::TabCount; ++tab) registerEditor(tab, {});
-        linkHooks() = LinkHooks{};
-        shellServices() = ShellServices{};
-    }
 
     // The main window with every editor and command registered, the
     // scheduler window not yet created.
     PelixMain& main()
     {
-        if (!main_) {
-            registerEditors();
-            main_ = std::make_unique<PelixMain>();
+        if (!EditorTest::main) {
+            openMain();
             store().ComPort = 1;
             store().DTMFComPort = 3;
             store().FileLoaded = true;
-            showActive(main_.get());
+            showActive(EditorTest::main.get());
         }
-        return *main_;
+        return *EditorTest::main;
     }
     Scheduler* scheduler(bool create = false) { return qobject_cast<Scheduler*>(main().editor(3, create)); }
     void expectDone() { tp.prompts.expect("Done").withText("Clock and Calendar have been successfully set").withIcon(Icon::None).withButtons(Buttons::OK); }
@@ -67,8 +59,6 @@ protected:
         EXPECT_FALSE(store().PortError);
         EXPECT_FALSE(sim.isOpen());
     }
-
-    std::unique_ptr<PelixMain> main_;
 };
 
 TEST_F(ClockSetTest, SerialFromTheSetClockButton)
