@@ -33,10 +33,14 @@ function(pelix_subsystem name dir)
 endfunction()
 
 # One test binary per folder under tests/. GUI tests include <QApplication>
-# and set QT_QPA_PLATFORM=offscreen in their own main().
+# and set QT_QPA_PLATFORM=offscreen in their own main(). EXCLUDE names the
+# subfolders that are binaries of their own and the files built elsewhere.
 function(pelix_tests name dir)
-  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(P "" "" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(sub IN LISTS P_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${dir}/${sub}(/|$)")
+  endforeach()
   if(NOT srcs)
     return()
   endif()

@@ -25,7 +25,65 @@ void blankAll(T&... v) { (blank(v), ...); }
 template <class... T>
 void lowerAll(T&... v) { (lower(v), ...); }
 
+template <auto Member>
+void carryWhole(const Declarations& from, Declarations& to)
+{
+    to.*Member = from.*Member;
+}
+
+// Elements first to last of an array.
+template <auto Member, int First, int Last>
+void carryElements(const Declarations& from, Declarations& to)
+{
+    for (int i = First; i <= Last; ++i) (to.*Member)(i) = (from.*Member)(i);
+}
+
+#define KEPT(name) KeptValue{#name, carryWhole<&Declarations::name>}
+
+// What ClearAllData leaves as it is; it clears every other stored value.
+const KeptValue kKept[] = {
+    // Configuration values that keep the previous file's value until the
+    // loader reads their keys again.
+    KEPT(DSTMonthStart), KEPT(DSTMonthStop), KEPT(DSTWeekStart), KEPT(DSTWeekStop), KEPT(DSTStartHour),
+    KEPT(DSTEndHour), KEPT(TOTReset), KEPT(TOTResetTimer), KEPT(KerchunkTimeout), KEPT(DVRSeconds),
+    KEPT(DVRTracks), KEPT(DVRRowsUsed), KEPT(RSSILow), KEPT(RSSIHigh), KEPT(TxKeySelect), KEPT(PendingID1),
+    KEPT(PendingID2), KEPT(PendingID3), KEPT(IDStartSelect), KEPT(ISDSelect), KEPT(DR1Select),
+    KEPT(VoiceResponse), KEPT(ConvertedVersion),
+    // Held in no section: the transmitter statistics and the pending
+    // identifiers' word counts of the last memory image.
+    KEPT(NumberOfKeyUps), KEPT(TotalTxUptime), KEPT(PendingID1Length), KEPT(PendingID2Length),
+    KEPT(PendingID3Length),
+    // Change flags whose items still go with the next upload of the changes.
+    KEPT(KerchunkTimeoutChanged), KEPT(PendingID1Changed), KEPT(PendingID2Changed), KEPT(PendingID3Changed),
+    KEPT(IDStartSelectChanged), KEPT(RSSIChanged), KEPT(TxKeySelectChanged), KEPT(DSTChanged),
+    KEPT(DTMFTestPrefixChanged), KEPT(PreAccessPrefixChanged), KEPT(PreProgramPrefixChanged),
+    KEPT(MacroSubsetChanged), KEPT(MacroSubsetEnableChanged), KEPT(ISDSelectChanged), KEPT(DR1SelectChanged),
+    KEPT(VoiceResponseChanged),
+    // Past the fifteen extended macros in use: never set, cleared or read.
+    {"ExtendedMacroChanged(16 to 50)", carryElements<&Declarations::ExtendedMacroChanged, 16, 50>},
+    {"ExtendedMacroCodeChanged(16 to 50)", carryElements<&Declarations::ExtendedMacroCodeChanged, 16, 50>},
+    // Dirty flags: no routine clears them.
+    KEPT(TimersDirty), KEPT(MacrosDirty), KEPT(IDDirty), KEPT(IDExtrasDirty), KEPT(MessageMacrosDirty),
+    KEPT(AnalogDirty), KEPT(AlarmsDirty), KEPT(CourtesyDirty), KEPT(SchedulerDirty), KEPT(RemoteDirty),
+    KEPT(SpecialCodesDirty), KEPT(DTMFDirty), KEPT(MacroSubsetDirty), KEPT(PortSwitchesDirty),
+    KEPT(PortToAllowDirty),
+    // The regeneration entry the special-codes editor edited last.
+    KEPT(SpecialCodesEditIndex),
+    // Program state: the file, the versions, the option flags, the link
+    // settings and the link state.
+    KEPT(DatFilePath), KEPT(PreviousDatFilePath), KEPT(DataFromDownload), KEPT(ErrorLogPath),
+    KEPT(LoadErrorsFound), KEPT(LoadWarningsFound), KEPT(ProgramVersion), KEPT(FirmwareFamily), KEPT(HasRTC),
+    KEPT(HasEEPROM), KEPT(HasNalto), KEPT(DVRWrite), KEPT(ComPort), KEPT(DTMFComPort), KEPT(WhichSend),
+    KEPT(SerialDelay), KEPT(TxTemp), KEPT(DTMFInterDigitDelay), KEPT(PortError), KEPT(CommError),
+    KEPT(LastCommand), KEPT(UpdateCheckTimer), KEPT(UpdateCheckTimer2), KEPT(AccessReply), KEPT(RTCVersion),
+    KEPT(UploadInterrupted), KEPT(DownloadCancelled), KEPT(UploadTotalSteps), KEPT(LockTerminatorConflict),
+};
+
+#undef KEPT
+
 } // namespace
+
+std::span<const KeptValue> keptByClearAllData() { return kKept; }
 
 void ClearAllData()
 {
@@ -38,11 +96,7 @@ void ClearAllData()
                                 &s.SpecialCodesEditState, &s.PortSwitchesEditState})
         *state = -1;
 
-    // Configuration values. The DST values, TOTReset, TOTResetTimer,
-    // KerchunkTimeout, the DVR tables, RSSILow/High, TxKeySelect,
-    // PendingID1..3 (and their lengths), IDStartSelect, ISDSelect, DR1Select,
-    // VoiceResponse, ConvertedVersion and the transmitter statistics keep
-    // the previous file's values until the loader reads their keys again.
+    // Configuration values; those of kKept stay.
     blankAll(s.DOW, s.MonthToRun, s.Monthly, s.Week, s.Hours, s.Minutes, s.MacroToRun,
              s.SayYear, s.TwentyFour, s.SayHour, s.ClockCorrection);
     blankAll(s.HangTime1, s.HangTime2, s.HangTime3, s.TimeOut, s.IIDTime, s.PIDTime,
@@ -74,10 +128,7 @@ void ClearAllData()
              s.CTCSSCT, s.CTCSSID, s.PLEncodePolarity, s.COSClose);
     blankAll(s.TailMessageNum, s.TailCounter, s.P1MessageNum, s.P2MessageNum, s.P3MessageNum);
 
-    // Change flags, all but the kept ones (KerchunkTimeoutChanged,
-    // PendingID1..3Changed, IDStartSelectChanged, RSSIChanged,
-    // TxKeySelectChanged, DSTChanged, the five prefix/subset flags and
-    // ISDSelectChanged, DR1SelectChanged, VoiceResponseChanged).
+    // Change flags, all but those of kKept.
     lowerAll(s.HangTime1Changed, s.HangTime2Changed, s.HangTime3Changed, s.TimeOutChanged,
              s.TOTResetChanged, s.TOTResetTimerChanged, s.IIDTimeChanged, s.PIDTimeChanged,
              s.InActiveTimeChanged, s.InActivityMacroChanged, s.DTMFTimeChanged,

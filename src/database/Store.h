@@ -7,6 +7,7 @@
 #include "database/Array1.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace pelix {
@@ -294,7 +295,17 @@ struct Declarations {
 
 Declarations& store();
 
-// Puts the store into the state in which no configuration is loaded.
+// Puts the store into the state in which no configuration is loaded:
+// every stored value cleared but those of keptByClearAllData().
 void ClearAllData();
+
+// A stored value that ClearAllData leaves as it is: its name, and how to
+// carry it (or its kept elements) from one store into another.
+struct KeptValue {
+    const char* name;
+    void (*carry)(const Declarations& from, Declarations& to);
+};
+// What a load keeps until it reads the value again, or for the whole run.
+std::span<const KeptValue> keptByClearAllData();
 
 } // namespace pelix

@@ -22,6 +22,7 @@ Text cwTone2(Text v) { return v == "0" ? "0000" : v; }
 
 Text meterType(Text v)
 {
+    // Columns: the image's word, the meter type.
     static const std::pair<const char*, const char*> types[] = {
         {"0", "0"}, {"224", "1"}, {"62", "2"}, {"227", "3"}, {"101", "4"}, {"150", "5"}, {"176", "6"},
     };
@@ -61,6 +62,7 @@ void meterSetPoint(Reader& r, D& d, int n, Slot slot)
     slot(d, n) = signForm(v);
 }
 
+// Columns: offset, step text, coding, lines per entry, slot, first and last entry, rule, length item, own decoder.
 const FieldRow rows[] = {
     {0, "PreAccess Prefix (0-3)", Coding::Text, 4, one<&D::PreAccessPrefix>, 1, 1, zeroIfEmpty},
     {4, "TT Pad Test Prefix/DTMF Test Prefix (4-9)", Coding::Text, 6, one<&D::DTMFTestPrefix>},

@@ -41,6 +41,7 @@ void idExtras(Reader& r, D& d, int n, Slot slot)
     if (strictByte(v) != 255) slot(d, n) = storableText(v);
 }
 
+// Columns: offset, step text, coding, lines per entry, slot, first and last entry, rule, length item, own decoder.
 const FieldRow rows[] = {
     {1576, "Message Macros (1576 - 1975)", Coding::Custom, 10, at<&D::MessageMacro>, 1, 40, nullptr, nullptr, messageMacro},
     {1976, "ID Extras (1974 - 1982)", Coding::Custom, 1, at<&D::ID1Extras>, 1, 1, nullptr, nullptr, idExtras},

@@ -96,6 +96,7 @@ void dstRule(Reader& r, Text& month, Text& week)
 void dstStart(Reader& r, D& d, int, Slot) { dstRule(r, d.DSTMonthStart, d.DSTWeekStart); }
 void dstStop(Reader& r, D& d, int, Slot) { dstRule(r, d.DSTMonthStop, d.DSTWeekStop); }
 
+// Columns: offset, step text, coding, lines per entry, slot, first and last entry, rule, length item, own decoder.
 const FieldRow rows[] = {
     {3515, "Speak Pending ID Time (3513 - 3518)", Coding::Word, 2, at<&D::IDSpeakTime>, 1, 3},
     {3521, "Speech ID Enable (3519 - 3521)", Coding::Byte, 1, at<&D::SpeechEnable>, 1, 3},

@@ -59,6 +59,7 @@ void dtmfMemory(Reader& r, D& d, int n, Slot slot)
     slot(d, n) = keys.empty() ? Text("NONE STORED") : trimBlanks(keys);
 }
 
+// Columns: offset, step text, coding, lines per entry, slot, first and last entry, rule, length item, own decoder.
 const FieldRow rows[] = {
     {418, "Voice ID (418 - 615)", Coding::VoiceList, 22, at<&D::InitialID1>, 1, 3, nullptr, at<&D::VoiceID1Length>},
     {484, nullptr, Coding::VoiceList, 22, at<&D::InitialID2>, 1, 3, nullptr, at<&D::VoiceID2Length>},

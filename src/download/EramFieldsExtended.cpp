@@ -9,6 +9,7 @@ namespace {
 
 using D = Declarations;
 
+// Columns: offset, step text, coding, lines per entry, slot, first and last entry, rule, length item, own decoder.
 const FieldRow rows[] = {
     // No step of their own: the last step of the main region stands.
     {4054, nullptr, Coding::Skip, 44, nullptr},

@@ -14,7 +14,7 @@ namespace {
 constexpr double KeySeconds = 0.1;
 
 // The standard keypad pairs by key code: 1-9, 10 for "0", 11 "*", 12 "#",
-// 13-16 "A"-"D".
+// 13-16 "A"-"D". Columns: low and high frequency in Hz.
 constexpr DTMFTonePair PairsByCode[17] = {
     {0, 0},
     {697, 1209}, {697, 1336}, {697, 1477},  // 1 2 3

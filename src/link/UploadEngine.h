@@ -11,8 +11,8 @@
 
 #include "link/SerialLink.h"
 
+#include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,9 +24,9 @@ namespace pelix {
 struct UploadStopped {};
 
 // The change flags of one item (all cleared together once it went out).
-using Flags = std::initializer_list<bool*>;
+using Flags = std::vector<bool*>;
 // The serial commands of one item, in order, without the carriage return.
-using Commands = std::initializer_list<std::string>;
+using Commands = std::vector<std::string>;
 
 // The state of one walk and the building blocks of the send rule.
 class UploadWalk {
@@ -50,15 +50,15 @@ public:
     // When complete or any flag is set: serial mode sends the commands one
     // by one, each awaited (a failure stops the walk, flags kept); DTMF mode
     // unlocks when needed and plays the sender. Then the flags are cleared,
-    // an interrupt stops the walk, and one progress step is made (also for
-    // an item that was not selected). `wait` is the reply wait of its
-    // commands (see replyWait).
-    void item(Flags flags, Commands serial, const std::function<void()>& dtmf,
-              ReplyWait wait = ReplyWait::Controller);
+    // an interrupt stops the walk, and `steps` progress steps are made
+    // (also for an item that was not selected). `wait` is the reply wait
+    // of its commands (see replyWait).
+    void item(const Flags& flags, const Commands& serial, const std::function<void()>& dtmf,
+              ReplyWait wait = ReplyWait::Controller, int steps = 1);
 
     // ---- Building blocks for the sections' exceptions -----------------
     // complete, or any of the flags set.
-    bool selected(Flags flags) const;
+    bool selected(const Flags& flags) const;
     // Serial: checks the port (a lost or closed port stops the walk), sends
     // the command with its carriage return and awaits it (after pauseMs);
     // CommError stops.
@@ -67,8 +67,8 @@ public:
     // then the sender; a refused tone (CommError) stops the walk.
     void playDTMF(const std::function<void()>& sender);
     // Serial commands or DTMF sender, whichever the transport is.
-    void send(Commands serial, const std::function<void()>& dtmf, ReplyWait wait = ReplyWait::Controller);
-    static void clear(Flags flags);
+    void send(const Commands& serial, const std::function<void()>& dtmf, ReplyWait wait = ReplyWait::Controller);
+    static void clear(const Flags& flags);
     // UploadInterrupted stops the walk.
     void checkInterrupt();
     // `count` progress steps.
@@ -138,12 +138,20 @@ enum class Passes {
     WithPrevious // called in the previous row's port pass, after it
 };
 
+// What a section whose guard is not met does about its progress steps.
+enum class WhenSkipped {
+    NoSteps,    // it makes none
+    MakesSteps, // it makes its steps all the same
+};
+
+// Columns: number, name, passes, guard, when skipped, unlock, lock point,
+// steps, steps with the clock board, section function.
 struct UploadSection {
     int number;          // S
     const char* name;
     Passes passes;
     Guard guard;
-    bool stepWhenSkipped;  // a skipped section still makes its steps
+    WhenSkipped whenSkipped;
     Unlock unlock;
     LockPoint lockPoint;
     int steps;         // progress steps in a complete upload
@@ -172,14 +180,29 @@ int uploadTotalSteps(bool hasRTC, bool hasNalto);
 // whole number with halves to the even neighbour.
 int progressPercent(int value, int totalSteps);
 
+// What the walk is doing, for the window that shows it: the section being
+// sent, and since the walk began the commands the controller acknowledged
+// (serial) or the items played (DTMF) and when it began (clock().nowMs()).
+struct UploadActivity {
+    const char* section = "";
+    int acknowledged = 0;
+    int played = 0;
+    std::int64_t startedMs = 0;
+};
+const UploadActivity& uploadActivity();
+
 // The walk. complete: every item, else only the flagged ones. stepProgress
 // runs once per progress step. Returns 0 when the walk reached its end, 8
 // when it stopped (a failed command, a port that failed or was lost, an
 // interrupt, a run-time error). CommError and UploadInterrupted are false
 // afterwards.
 int fSendUpdate(bool complete, const std::function<void()>& stepProgress);
-// The same walk ending after section `lastSection`: the end's lock and the
-// exit block follow as after S67. For measuring a part of the walk.
+// The same walk over sections `firstSection` (1 when not given) to
+// `lastSection` only: the end's lock and the exit block follow as after
+// S67. A section walked in the previous row's port passes runs in passes
+// of its own when that row lies before the range. For measuring a part of
+// the walk, down to one section alone.
 int fSendUpdate(bool complete, const std::function<void()>& stepProgress, int lastSection);
+int fSendUpdate(bool complete, const std::function<void()>& stepProgress, int firstSection, int lastSection);
 
 } // namespace pelix

@@ -1,37 +1,32 @@
 #pragma once
 // The section functions of the upload walk, one per row of the order table
-// (UploadEngine.cpp). S1 to S28 live in UploadSectionsEarly.cpp, S29 to S67
-// in UploadSectionsLate.cpp; the DTMF senders they call in SendData.h.
+// (UploadEngine.cpp), declared by subject; each lives with the rows of its
+// items (UploadItems.h) in the file of its subject.
 //
 // A section function walks its items and codes only its exceptions; the
 // engine has already checked the guard and set w.port and w.unlockPort, and
-// places the lock points the row names. A typical item is one call of the
-// send rule:
-//     auto& s = store();
-//     w.item({&s.FanTimeChanged},            // flags: selection and clearing
-//            {"1*1004" + s.FanTime},         // serial commands, each awaited
-//            [] { SendFanTime(); });         // DTMF sender (after the unlock)
-// A per-port item uses w.port:
-//     const std::string p = std::to_string(w.port);
-//     w.item({&s.TimeOutChanged(w.port)}, {p + "*1001" + s.TimeOut(w.port)},
-//            [&] { SendTimeOut(w.port); });
-// An item with two commands lists both ({"1*1017" + ..., "1*2092" + ...}):
-// a failure of the first stops the walk before the second. Exceptions are
-// built from the same blocks: w.selected(flags), w.send(commands, sender),
-// w.sendSerial(command, wait), w.playDTMF(sender), UploadWalk::clear(flags),
+// places the lock points the row names. A typical item is one row sent by
+// the upload rule:
+//     constexpr UploadItem FanTimeItem{"FanTime", "*1004", stored<&D::FanTime>,
+//                                      changed<&D::FanTimeChanged>};
+//     sendItem(w, FanTimeItem, 0);   // "1*1004" + FanTime, or * 1 0 0 4 FanTime T
+// A per-port item takes the port as its index (sendItem(w, item, w.port)),
+// a numbered one its number; rows sent as one item are listed together
+// (sendItem(w, {&GeneralTimerItem, &GeneralTimerMacroItem}, n)): a failure
+// of the first stops the walk before the second. Exceptions are built from
+// the walk's blocks: w.selected(flags), w.send(commands, player),
+// w.sendSerial(command, wait), w.playDTMF(player), UploadWalk::clear(flags),
 // w.checkInterrupt(), w.step(n), w.lockPoint(), w.releaseMark(),
-// w.ownSequence(port, sender), UploadWalk::clockBoardWait() for the items
-// of the real-time-clock board. A failure or an interrupt leaves the
-// function by UploadStopped; never catch it.
+// w.ownSequence(port, player), UploadWalk::clockBoardWait() for the items
+// of the real-time-clock board, with serialText(item, i) and
+// playItem(item, i) for the two forms of a row. A failure or an interrupt
+// leaves the function by UploadStopped; never catch it.
 
 namespace pelix {
 
 class UploadWalk;
 
-// ---- S1 to S28 (UploadSectionsEarly.cpp) ----
-void sendS1RemoteBasePrefix(UploadWalk& w);
-void sendS2RemoteBaseMemories(UploadWalk& w);
-void sendS3TerminatorChange(UploadWalk& w);
+// ---- Timers and identifiers (UploadTimersAndIdentifiers.cpp) ----
 void sendS4PortTimers(UploadWalk& w);
 void sendS5AuxTimers(UploadWalk& w);
 void sendS6GeneralTimers(UploadWalk& w);
@@ -39,34 +34,28 @@ void sendS7FanTime(UploadWalk& w);
 void sendS8FanSelect(UploadWalk& w);
 void sendS9XmtDelay(UploadWalk& w);
 void sendS10TimeoutLink(UploadWalk& w);
-void sendS11CourtesyTones(UploadWalk& w);
-void sendS12ShortMacros(UploadWalk& w);
-void sendS13ExtendedMacros(UploadWalk& w);
 void sendS14Identifiers(UploadWalk& w);
-void sendS15SetPoints(UploadWalk& w);
-void sendS16DSTDates(UploadWalk& w);
-void sendS17DSTHours(UploadWalk& w);
-void sendS18SayYear(UploadWalk& w);
-void sendS19TwentyFour(UploadWalk& w);
-void sendS20SayHour(UploadWalk& w);
-void sendS21ClockCorrection(UploadWalk& w);
-void sendS22AnalogChannels(UploadWalk& w);
-void sendS23Vref(UploadWalk& w);
-void sendS24MeterAlarms(UploadWalk& w);
-void sendS25MeterAlarmEnables(UploadWalk& w);
-void sendS26RadioType(UploadWalk& w);
-void sendS27Macros(UploadWalk& w);
-void sendS28PortToAllow(UploadWalk& w);
-
-// ---- S29 to S67 (UploadSectionsLate.cpp) ----
-void sendS29ReceiverMacros(UploadWalk& w);
-void sendS30LogicInputMacros(UploadWalk& w);
 void sendS31IDExtras(UploadWalk& w);
 void sendS32ConstantID(UploadWalk& w);
+void sendS67CWIDs(UploadWalk& w);
+
+// ---- Macros and messages (UploadMacrosAndMessages.cpp) ----
+void sendS12ShortMacros(UploadWalk& w);
+void sendS13ExtendedMacros(UploadWalk& w);
+void sendS27Macros(UploadWalk& w);
+void sendS28PortToAllow(UploadWalk& w);
+void sendS29ReceiverMacros(UploadWalk& w);
+void sendS30LogicInputMacros(UploadWalk& w);
 void sendS33MessageMacros(UploadWalk& w);
 void sendS34DTMFMemories(UploadWalk& w);
 void sendS35DTMFDur(UploadWalk& w);
 void sendS36DTMFDelay(UploadWalk& w);
+void sendS58ISDSelect(UploadWalk& w);
+void sendS60VoiceResponse(UploadWalk& w);
+void sendS66DVRTables(UploadWalk& w);
+
+// ---- Codes and autopatch (UploadCodesAndAutopatch.cpp) ----
+void sendS3TerminatorChange(UploadWalk& w);
 void sendS37PortUnlockCodes(UploadWalk& w);
 void sendS38LockCode(UploadWalk& w);
 void sendS39DTMFRegen(UploadWalk& w);
@@ -87,16 +76,31 @@ void sendS53PreProgramPrefix(UploadWalk& w);
 void sendS54MacroSubset(UploadWalk& w);
 void sendS55MacroSubsetEnable(UploadWalk& w);
 void sendS56DTMFMuteDigitSelect(UploadWalk& w);
+
+// ---- Scheduler and clock (UploadSchedulerAndClock.cpp) ----
+void sendS15SetPoints(UploadWalk& w);
+void sendS16DSTDates(UploadWalk& w);
+void sendS17DSTHours(UploadWalk& w);
+void sendS18SayYear(UploadWalk& w);
+void sendS19TwentyFour(UploadWalk& w);
+void sendS20SayHour(UploadWalk& w);
+void sendS21ClockCorrection(UploadWalk& w);
+
+// ---- Ports and alarms (UploadPortsAndAlarms.cpp) ----
+void sendS1RemoteBasePrefix(UploadWalk& w);
+void sendS2RemoteBaseMemories(UploadWalk& w);
+void sendS11CourtesyTones(UploadWalk& w);
+void sendS22AnalogChannels(UploadWalk& w);
+void sendS23Vref(UploadWalk& w);
+void sendS24MeterAlarms(UploadWalk& w);
+void sendS25MeterAlarmEnables(UploadWalk& w);
+void sendS26RadioType(UploadWalk& w);
 void sendS57WindDirectionSelect(UploadWalk& w);
-void sendS58ISDSelect(UploadWalk& w);
 void sendS59DR1Select(UploadWalk& w);
-void sendS60VoiceResponse(UploadWalk& w);
 void sendS61PortSwitches(UploadWalk& w);
 void sendS62RSSI(UploadWalk& w);
 void sendS63LogicAlarms(UploadWalk& w);
 void sendS64AllowTerminatorSpeech(UploadWalk& w);
 void sendS65TxKeySelect(UploadWalk& w);
-void sendS66DVRTables(UploadWalk& w);
-void sendS67CWIDs(UploadWalk& w);
 
 } // namespace pelix

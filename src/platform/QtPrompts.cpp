@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -131,6 +132,15 @@ QMessageBox* QtPrompts::buildMessageBox(const MessageBoxSpec& request, QWidget* 
         box->setEscapeButton(escape);
     else
         box->installEventFilter(new NoEscape(box));
+    // A box sizes itself to its text and buttons: a short text under a long
+    // title ("Selective Update" over "Update Complete") would cut the title.
+    // A strut across the box's grid keeps it as wide as the title needs.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const QMargins m = grid->contentsMargins();
+        const int strut = titleBarWidth(*box) - m.left() - m.right();
+        grid->addItem(new QSpacerItem(strut, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     return box;
 }
 

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -109,6 +110,9 @@ QWidget* showTextWindow(const QString& path)
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
         buttons->setObjectName(QStringLiteral("TextWindowButtons"));
         QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QWidget::close);
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+        escape->setContext(Qt::WindowShortcut);
+        QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
         layout->addWidget(buttons);
         const QFontMetrics metrics(view->font());
         window->resize(metrics.horizontalAdvance(QLatin1Char('M')) * 90, metrics.lineSpacing() * 32);
@@ -122,13 +126,18 @@ QWidget* showTextWindow(const QString& path)
     return window;
 }
 
-void keepTitleReadable(QWidget& window)
+int titleBarWidth(const QWidget& window)
 {
     // The frame's icon and its three buttons, with some air.
     constexpr int TitleBarExtras = 120;
     QFont bold = window.font();
     bold.setBold(true);
-    const int need = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + TitleBarExtras;
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + TitleBarExtras;
+}
+
+void keepTitleReadable(QWidget& window)
+{
+    const int need = titleBarWidth(window);
     if (window.minimumWidth() < need) window.setMinimumWidth(need);
 }
 

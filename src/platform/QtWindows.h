@@ -16,9 +16,11 @@ namespace pelix {
 // window of the program is visible at all.
 QWidget* topmostWindow(const QWidget* except = nullptr);
 
-// Makes a small window no narrower than its whole title needs in the title
-// bar (bold, beside the frame's icon and buttons), so that it does not show
-// its name cut in the middle.
+// The width a window's whole title needs in the title bar (bold, beside
+// the frame's icon and buttons).
+int titleBarWidth(const QWidget& window);
+// Makes a small window no narrower than its whole title needs, so that it
+// does not show its name cut in the middle.
 void keepTitleReadable(QWidget& window);
 
 // Shows a text file in the program's own read-only window: fixed-width

@@ -72,6 +72,12 @@ void accelerator(QWidget* window, char key)
     QTest::keyClick(target, static_cast<Qt::Key>(Qt::Key_A + (key - 'a')), Qt::AltModifier);
 }
 
+void tick(QWidget* button)
+{
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
 void showActive(QWidget* w)
 {
     w->resize(1000, 700);

@@ -1,22 +1,28 @@
 #pragma once
-// Editor windows over the test seams: a real window, shown offscreen and
-// active, found by control names; clicks arrive as the platform delivers
-// them (the focus moves on the press, then the press and release).
+// The editor tests' one fixture: an editor window over the test seams, on
+// its own or on its tab in the main window, shown offscreen and active,
+// its controls found by name; clicks arrive as the platform delivers them
+// (the focus moves on the press, then the press and release).
 
 #include "database/Store.h"
+#include "editors/ui/Editors.h"
+#include "link/SerialLink.h"
+#include "shell/Startup.h"
+#include "shell/ui/PelixMain.h"
+#include "shell/ui/ShellRegistry.h"
 #include "support/TestPlatform.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-class QLineEdit;
-class QComboBox;
-class QCheckBox;
 
 namespace pelix::test {
 
@@ -34,6 +40,10 @@ void type(QLineEdit* box, const std::string& text);
 // Sends an accelerator (Alt+key) to the window.
 void accelerator(QWidget* window, char key);
 
+// Clicks a check box or option button on its indicator (a click in the
+// middle of a wide one misses a short caption, as it would on screen).
+void tick(QWidget* button);
+
 // Makes a widget the shown, active window so that focus changes happen.
 void showActive(QWidget* w);
 
@@ -45,40 +55,96 @@ T* child(const QWidget* w, const QString& name)
     return c;
 }
 
-// The seams of a test that has no fixture of its own to bring them.
+// The seams of a test that brings no others.
 class PlatformTest : public ::testing::Test {
 protected:
     TestPlatform tp;
 };
 
-// One editor window of a test, opened afresh by open() and closed before
-// the fixture's seams go; controls are found by name.
-template <class Editor, class Base = PlatformTest>
-class EditorWindowTest : public Base {
+// One editor window of a test, over Seams: the test platform alone, or
+// with the simulated controller (LinkTest). open() makes the window on its
+// own, afresh each time; host() shows it on its tab in the main window;
+// openMain() makes the main window with every editor registered. Whatever
+// was opened is closed, the registrations and services of the editors are
+// taken away and the store is cleared before the seams go.
+template <class Editor = QWidget, class Seams = PlatformTest>
+class EditorTest : public Seams {
 protected:
     void TearDown() override
     {
         w.reset();
+        editor = nullptr;
+        main.reset();
+        for (int t = 0; t < PelixMain::TabCount; ++t) registerEditor(t, {});
+        shellServices() = ShellServices{};
+        linkHooks() = LinkHooks{};
         store() = Declarations{};
-        Base::TearDown();
+        Seams::TearDown();
     }
 
+    // A fresh store as the program starts it: its version and every list.
+    void startProgram()
+    {
+        store() = Declarations{};
+        ProgramStartup();
+    }
+
+    // A new window on its own, loaded from the store as it stands.
     void open()
     {
         w.reset();
         w = std::make_unique<Editor>();
         showActive(w.get());
     }
+
+    // The main window with every editor registered, not yet shown.
+    PelixMain& openMain()
+    {
+        registerEditors();
+        main = std::make_unique<PelixMain>();
+        return *main;
+    }
+
+    // Values a hosted test wants stored before the editors load.
+    virtual void fill() {}
+
+    // The editor behind `tab`, chosen after a load so that it reaches the
+    // other editors as the program does: on a fresh store, every timer
+    // value valid and then what fill() stores.
+    void host(EditorTab tab)
+    {
+        store() = Declarations{};
+        openMain();
+        fillTimers();
+        fill();
+        store().FileLoaded = true;
+        store().DataSaved = true;
+        showActive(main.get());
+        main->runAfterLoadSteps(false);
+        main->selectTab(tab);
+        editor = qobject_cast<Editor*>(main->editor(tab, false));
+        ASSERT_NE(editor, nullptr);
+    }
+
+    // Controls of the window on its own, else of the hosted one.
     template <class T = QWidget>
     T* control(const QString& name) const
     {
-        return child<T>(w.get(), name);
+        return child<T>(w ? w.get() : editor, name);
+    }
+    // The short form: a text box unless told otherwise.
+    template <class T = QLineEdit>
+    T* c(const QString& name) const
+    {
+        return control<T>(name);
     }
     QLineEdit* box(const QString& name) const { return control<QLineEdit>(name); }
     void press(const QString& button) { click(control<QWidget>(button)); }
     void apply() { press("Apply"); }
 
     std::unique_ptr<Editor> w;
+    Editor* editor = nullptr;
+    std::unique_ptr<PelixMain> main;
 };
 
 } // namespace pelix::test

@@ -75,7 +75,7 @@ public:
     TextFamily* delay = nullptr;
 };
 
-class EditorPatternTest : public ::testing::Test {
+class EditorPatternTest : public EditorTest<DemoEditor> {
 protected:
     void SetUp() override
     {
@@ -87,20 +87,11 @@ protected:
         s.PLAccess(1) = "0";
         s.DTMFEnable(1) = "1";
         s.DataSaved = true;
-        w = std::make_unique<DemoEditor>();
-        showActive(w.get());
-    }
-    void TearDown() override
-    {
-        w.reset();
-        store() = Declarations{};
+        open();
     }
 
     QLineEdit* delayBox() const { return child<QLineEdit>(w.get(), "Delay1Set"); }
     QRadioButton* opt(int k) const { return child<QRadioButton>(w.get(), QString("PLOption(%1)").arg(k)); }
-
-    TestPlatform tp;
-    std::unique_ptr<DemoEditor> w;
 };
 
 TEST_F(EditorPatternTest, SelectorKeepsTheEditStateAndTheWorkingCopy)

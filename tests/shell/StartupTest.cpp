@@ -207,7 +207,7 @@ TEST_F(ShellTest, MenuTreeCarriesTheSystemsNamesAndCaptions)
     };
     for (auto [name, caption] : items) EXPECT_EQ(act(name)->text(), caption) << name;
     const std::pair<const char*, const char*> menus[] = {
-        {"mnuFile", "&File"}, {"mnuFileConfig", "Con&figure Pelix"}, {"mnuConfigSerialPort", "&Use Serial Port"},
+        {"mnuFile", "&File"}, {"mnuFileConfig", "&Configure Pelix"}, {"mnuConfigSerialPort", "&Use Serial Port"},
         {"mnuConfigDTMF", "&Use DTMF"}, {"mnuTarvok", "&Tarvok"}, {"mnuRTC", "R&TC"}, {"mnuNalto", "A&utopatch"},
         {"mnuEEPROM", "EEPROM"}, {"mnuDVR", "D&VR"}, {"mnuHelp", "&Help"},
     };

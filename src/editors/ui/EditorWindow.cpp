@@ -9,10 +9,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QValidator>
 
 #include <cstdio>
@@ -21,12 +25,6 @@
 namespace pelix {
 
 // ---- Colours ----------------------------------------------------------------
-
-QColor vbColour(std::uint32_t bgr)
-{
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
-}
 
 namespace {
 
@@ -44,9 +42,18 @@ const QPalette& tonePalette(int text, int back)
         if (text != Natural)
             for (auto r : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
                 p.setColor(r, text == Red ? ChangedColour : UnchangedText);
-        if (back != Natural)
+        if (back != Natural) {
             for (auto r : {QPalette::Base, QPalette::Button, QPalette::Window})
                 p.setColor(r, back == Red ? ChangedColour : UnchangedBack);
+            // A caption drawn on the control's own panel (check boxes,
+            // options) is dark there, whatever the window's colour.
+            if (text == Natural) {
+                for (auto g : {QPalette::Active, QPalette::Inactive})
+                    p.setColor(g, QPalette::WindowText, UnchangedText);
+                p.setColor(QPalette::Disabled, QPalette::WindowText,
+                           back == Red ? UnchangedText : disabledTextOn({UnchangedBack}));
+            }
+        }
         cache[text][back] = p;
         built[text][back] = true;
     }
@@ -213,7 +220,76 @@ EditorWindow::EditorWindow(QWidget* parent, Identity identity)
 {
     setObjectName(QString::fromLatin1(identity.windowName));
     setWindowTitle(QString::fromLatin1(identity.windowName));
+    setWindowColour(this);
     guard_ = new ValidationGuard(this);
+}
+
+EditorWindow::EditorWindow(QWidget* parent, TabIdentity identity)
+    : EditorWindow(parent, Identity{.windowName = editorTab(identity.tab).windowName,
+                                    .editState = store().*editorTab(identity.tab).editState,
+                                    .dirty = identity.dirty,
+                                    .cancelSentence = std::move(identity.cancelSentence),
+                                    .cancelTitle = std::move(identity.cancelTitle)})
+{
+}
+
+// ---- Layout ------------------------------------------------------------------------
+
+void EditorWindow::placeControls(QWidget* controls, QBoxLayout* buttons)
+{
+    auto* one = new QVBoxLayout;
+    one->addWidget(controls);
+    placeControls(one, buttons);
+}
+
+void EditorWindow::placeControls(QLayout* layout, QBoxLayout* buttons)
+{
+    auto* controls = new QWidget(this);
+    controls->setLayout(layout);
+    layout->setContentsMargins(0, 0, 0, 0);
+    controls_ = controls;
+    buttons_ = buttons;
+    controls->setObjectName("Controls");
+    // Rows sit a little closer than the desktop's default, so that the
+    // tallest pages (twenty macros, a port's switches) fit a laptop screen.
+    constexpr int RowSpacing = 2;
+    for (QLayout* l : controls->findChildren<QLayout*>()) {
+        if (auto* grid = qobject_cast<QGridLayout*>(l))
+            grid->setVerticalSpacing(std::min(grid->verticalSpacing(), RowSpacing));
+        else if (auto* box = qobject_cast<QBoxLayout*>(l); box && box->direction() >= QBoxLayout::TopToBottom)
+            box->setSpacing(std::min(box->spacing(), RowSpacing));
+    }
+    // A list is never narrower than its longest entry, also when the page
+    // is squeezed and when the entries come after the layout was made.
+    for (QComboBox* combo : controls->findChildren<QComboBox*>()) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        QSizePolicy policy = combo->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Minimum);
+        combo->setSizePolicy(policy);
+    }
+    // The window's colour shows through the area.
+    auto* area = new QScrollArea(this);
+    area->setObjectName("ControlsArea");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    // A click on the page between controls leaves the focus where it is.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidget(controls);
+    area->viewport()->setAutoFillBackground(false);
+    controls->setAutoFillBackground(false);
+    auto* top = new QHBoxLayout(this);
+    top->addWidget(area, 1);
+    top->addLayout(buttons);
+}
+
+QSize EditorWindow::sizeHint() const
+{
+    if (!controls_ || !layout()) return QWidget::sizeHint();
+    const QMargins m = layout()->contentsMargins();
+    const QSize body = controls_->sizeHint().expandedTo(controls_->minimumSizeHint());
+    const QSize side = buttons_->sizeHint();
+    return QSize(m.left() + body.width() + layout()->spacing() + side.width() + m.right(),
+                 m.top() + std::max(body.height(), side.height()) + m.bottom());
 }
 
 EditorWindow::~EditorWindow()

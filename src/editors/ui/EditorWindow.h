@@ -32,10 +32,12 @@
 //               .recheck = Recheck::LastEdited});
 //           // 3. Controls: created named ("AuxTimer(1)"), bound, connected;
 //           //    the editor lays them out.
-//           auto* layout = new QVBoxLayout(this);
-//           for (int i = 1; i <= 3; ++i) layout->addWidget(textBox(aux, i));
-//           layout->addWidget(makeApplyButton());          // "Apply", "&Apply"
-//           layout->addWidget(makeCancelChangesButton());  // "CancelChanges"
+//           auto* boxes = new QVBoxLayout;
+//           for (int i = 1; i <= 3; ++i) boxes->addWidget(textBox(aux, i));
+//           auto* buttons = new QVBoxLayout;
+//           buttons->addWidget(makeApplyButton());          // "Apply", "&Apply"
+//           buttons->addWidget(makeCancelChangesButton());  // "CancelChanges"
+//           placeControls(boxes, buttons);  // the boxes scroll, the buttons stay
 //           //    Lists, check boxes and option buttons alike: listFamily(),
 //           //    checkFamily(), optionFamily(), then list(), checkBox(), option().
 //           // 4. Load: each editor lists its own steps (step() skips a
@@ -58,8 +60,10 @@
 // friends compare first). Values cross the widget edge as Latin-1 bytes.
 
 #include "database/Store.h"
+#include "editors/ui/Controls.h"
 #include "editors/ui/ValidationGuard.h"
 #include "lookups/LookupTable.h"
+#include "shell/EditorTabs.h"
 
 #include <QColor>
 #include <QWidget>
@@ -73,7 +77,9 @@
 #include <vector>
 
 class QAbstractButton;
+class QBoxLayout;
 class QButtonGroup;
+class QLayout;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -84,11 +90,9 @@ class QRadioButton;
 namespace pelix {
 
 // ---- Colours (the system writes them &HBBGGRR) ---------------------------
-QColor vbColour(std::uint32_t bgr);
 inline const QColor ChangedColour = vbColour(0x0000FF);   // red
 inline const QColor UnchangedText = vbColour(0x000000);   // black
 inline const QColor UnchangedBack = vbColour(0xFFFFFF);   // white
-inline const QColor WindowGrey = vbColour(0xE0E0E0);
 
 // How a control shows that its value differs from the stored one.
 enum class Mark { TextColour, Background };
@@ -234,7 +238,17 @@ public:
         std::string cancelTitle;
     };
 
+    // An editor behind a tab of the main window: its window name and edit
+    // state are those of its tab's row (shell/EditorTabs.h).
+    struct TabIdentity {
+        EditorTab tab;
+        bool& dirty;
+        std::string cancelSentence;
+        std::string cancelTitle;
+    };
+
     EditorWindow(QWidget* parent, Identity identity);
+    EditorWindow(QWidget* parent, TabIdentity identity);
     ~EditorWindow() override;
 
     // Runs Apply's Click handler.
@@ -247,6 +261,9 @@ public:
     // ---- What tests and other windows find by name ------------------------
     QPushButton* applyButton() const { return apply_; }
     QPushButton* cancelChangesButton() const { return cancel_; }
+
+    // The size that shows every control without scrolling.
+    QSize sizeHint() const override;
 
 protected:
     // ---- Description ---------------------------------------------------
@@ -273,6 +290,12 @@ protected:
     // whose button does calls guard().setCausesValidation(button, true)).
     QPushButton* makeCancelChangesButton(const QString& caption = QStringLiteral("Cancel Changes"),
                                          const char* objectName = "CancelChanges");
+
+    // Lays the window out: its controls in a scroll area ("ControlsArea")
+    // that takes the room there is, and the column of buttons (Apply,
+    // Cancel Changes and the editor's own) beside it, always in view.
+    void placeControls(QLayout* controls, QBoxLayout* buttons);
+    void placeControls(QWidget* controls, QBoxLayout* buttons);
 
     // ---- The pattern's procedures -----------------------------------------
     // Stored copy to working copy, for every item.
@@ -346,6 +369,8 @@ private:
     std::vector<std::unique_ptr<CheckFamily>> checks_;
     std::vector<std::unique_ptr<OptionFamily>> optionFamilies_;
     ValidationGuard* guard_ = nullptr;
+    QWidget* controls_ = nullptr;
+    QBoxLayout* buttons_ = nullptr;
     QPushButton* apply_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };

@@ -71,8 +71,12 @@ bool ManualSendData::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     const QString typed = key->text();
-    // Keys that type nothing (arrows, Delete, Home) and Backspace pass.
-    if (typed.size() != 1 || key->key() == Qt::Key_Backspace) return false;
+    // Keys that type nothing (arrows, Delete, Home), Backspace, and the
+    // window's own keys pass: Tab moves the focus, Escape closes.
+    const int k = key->key();
+    if (typed.size() != 1 || k == Qt::Key_Backspace || k == Qt::Key_Tab || k == Qt::Key_Backtab ||
+        k == Qt::Key_Escape)
+        return false;
     const QChar c = typed.at(0);
     const std::string upper(1, c.unicode() < 128 ? static_cast<char>(c.toUpper().unicode()) : '\0');
     if (c.unicode() < 128 && FindDTMFDigit(upper) != -1)
@@ -126,6 +130,12 @@ void ManualSendData::Close_Click()
     hide();
     writeGeometry();
     closeSerialPort();
+}
+
+void ManualSendData::reject()
+{
+    Close_Click();
+    QDialog::reject();
 }
 
 void ManualSendData::closeEvent(QCloseEvent* event)

@@ -33,6 +33,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window as its Close button does.
+    void reject() override;
 
 private:
     void writeGeometry();

@@ -65,6 +65,7 @@ TTPad::TTPad(QWidget* parent) : QDialog(parent)
     layout->addLayout(grid);
 
     auto* row = new QHBoxLayout;
+    // Columns: object name, caption.
     const std::pair<const char*, const char*> buttons[] = {
         {"TxSet", "Tx"}, {"RxSet", "Rx"}, {"Clear", "&Clear"}, {"Exit", "C&lose"}};
     for (auto [name, caption] : buttons) {

@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace pelix {
 
@@ -54,6 +57,19 @@ UpdateDialog::UpdateDialog(QWidget* parent)
     progressBar_->setTextVisible(false);
     progressLabel_ = label(this, "ProgressLabel", "Upload Progress");
     percentProgress_ = label(this, "PercentProgress", "0% Complete");
+    activity_ = label(this, "ActivityLabel", "");
+    {
+        // As wide as its longest line from the start: the window does not
+        // jump while the upload runs.
+        QString longest;
+        for (const UploadSection& row : uploadSections())
+            if (QString::fromLatin1(row.name).size() > longest.size()) longest = QString::fromLatin1(row.name);
+        activity_->setMinimumWidth(
+            activity_->fontMetrics().horizontalAdvance("Sending " + longest + ": 9999 commands acknowledged, 99:99"));
+    }
+    activityTimer_ = new QTimer(this);
+    activityTimer_->setInterval(1000);
+    connect(activityTimer_, &QTimer::timeout, this, [this] { showActivity(); });
     reset1_ = label(this, "lblReset1", "Controller Resetting");
     reset2_ = label(this, "lblReset2", "Please Wait");
 
@@ -64,7 +80,8 @@ UpdateDialog::UpdateDialog(QWidget* parent)
     layout->addWidget(closeUpdate_, 1, 1);
     layout->addWidget(progressLabel_, 2, 0, 1, 2);
     layout->addWidget(progressBar_, 3, 0, 1, 2);
-    layout->addWidget(percentProgress_, 4, 0, 1, 2);
+    layout->addWidget(percentProgress_, 4, 0);
+    layout->addWidget(activity_, 4, 1);
     layout->addWidget(reset1_, 5, 0, 1, 2);
     layout->addWidget(reset2_, 6, 0, 1, 2);
 
@@ -74,7 +91,8 @@ UpdateDialog::UpdateDialog(QWidget* parent)
     connect(closeUpdate_, &QPushButton::clicked, this, [this] { CloseUpdate_Click(); });
 
     for (QWidget* w : {static_cast<QWidget*>(progressBar_), static_cast<QWidget*>(progressLabel_),
-                       static_cast<QWidget*>(percentProgress_), static_cast<QWidget*>(reset1_),
+                       static_cast<QWidget*>(percentProgress_), static_cast<QWidget*>(activity_),
+                       static_cast<QWidget*>(reset1_),
                        static_cast<QWidget*>(reset2_)})
         w->hide();
     enableButtons(true);
@@ -92,7 +110,13 @@ int UpdateDialog::runWalk(bool complete)
 {
     enableButtons(false);
     walking_ = true;
+    // A complete upload shows what it is sending: its bar moves slowly.
+    activity_->setText(QString());
+    activity_->setVisible(complete);
+    if (complete) activityTimer_->start();
     const int result = fSendUpdate(complete, [this] { StepProgress(); });
+    activityTimer_->stop();
+    activity_->hide();
     walking_ = false;
     return result;
 }
@@ -226,6 +250,24 @@ void UpdateDialog::StepProgress()
     if (progressBar_->maximum() > progressBar_->value()) progressBar_->setValue(progressBar_->value() + 1);
     percent_ = progressPercent(progressBar_->value(), s.UploadTotalSteps);
     percentProgress_->setText(QString::number(percent_) + "% Complete");
+    showActivity();
+}
+
+void UpdateDialog::showActivity()
+{
+    if (!walking_) return;
+    const UploadActivity& a = uploadActivity();
+    const bool serial = store().ComPort != 0;
+    const int done = serial ? a.acknowledged : a.played;
+    const std::int64_t seconds = std::max<std::int64_t>(0, (clock().nowMs() - a.startedMs) / 1000);
+    const QString text = QString("Sending %1: %2 %3, %4:%5")
+                             .arg(QString::fromLatin1(a.section))
+                             .arg(done)
+                             .arg(serial ? (done == 1 ? "command acknowledged" : "commands acknowledged")
+                                         : (done == 1 ? "item played" : "items played"))
+                             .arg(seconds / 60)
+                             .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    if (activity_->text() != text) activity_->setText(text);
 }
 
 void UpdateDialog::reject()

@@ -8,6 +8,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace pelix {
 
@@ -23,6 +24,10 @@ public:
     void CloseUpdate_Click();
     // One progress step of a complete upload.
     void StepProgress();
+    // Beside the bar of a complete upload: what is being sent, how many
+    // commands the controller has acknowledged, the time gone by. Shown
+    // anew after every step and every second.
+    void showActivity();
 
     // True while a walk runs.
     bool walking() const { return walking_; }
@@ -46,6 +51,8 @@ private:
     QProgressBar* progressBar_ = nullptr;
     QLabel* progressLabel_ = nullptr;
     QLabel* percentProgress_ = nullptr;
+    QLabel* activity_ = nullptr;
+    QTimer* activityTimer_ = nullptr;
     QLabel* reset1_ = nullptr;
     QLabel* reset2_ = nullptr;
     int percent_ = 0;

@@ -47,6 +47,7 @@ void writeWindowGeometry(const QWidget& window, const std::string& section)
     const QRect r = normal ? QRect(window.pos(), window.size()) : window.normalGeometry();
     const int state = (s & Qt::WindowMinimized) ? 1 : (s & Qt::WindowMaximized) ? 2 : 0;
     auto twips = [](int px) { return std::to_string(px * static_cast<int>(TwipsPerPixel)); };
+    // Columns: key, value written.
     const std::pair<const char*, std::string> keys[] = {
         {"Window Width", twips(r.width())}, {"Window Height", twips(r.height())}, {"Window Top", twips(r.y())},
         {"Window Left", twips(r.x())},      {"Window State", std::to_string(state)},

@@ -38,37 +38,26 @@ namespace {
 PelixMain* gInstance = nullptr;
 
 
-// The eleven tabs: caption, tooltip, editor window, its edit state and the
-// word the guard uses for it.
-struct TabRow {
-    const char* caption;
-    const char* tooltip;
-    const char* editorName;
-    std::int16_t Declarations::*editState;
-    const char* guardWord;
+// The order in which fUnloadForms destroys the editor windows.
+constexpr EditorTab kUnloadOrder[] = {
+    EditorTab::Analog,   EditorTab::ID,        EditorTab::Alarms_Remote, EditorTab::Timers,
+    EditorTab::Macros,   EditorTab::Scheduler, EditorTab::Courtesy,      EditorTab::MessageMacros,
+    EditorTab::PortSwitches, EditorTab::SpecialCodes, EditorTab::DTMF,
 };
 
-const TabRow kTabs[PelixMain::TabCount] = {
-    {"Timers ", "Set Timer Values", "Timers", &Declarations::TimersEditState, "Timer"},
-    {"Courtesy Tones", "Program Courtesy Tones", "Courtesy", &Declarations::CourtesyEditState, "Courtesy Tone"},
-    {"Macros", "Program Command Macros", "Macros", &Declarations::MacrosEditState, "Macro"},
-    {"Scheduler/Clock", "Program Scheduler and Set Various Clock Parameters", "Scheduler",
-     &Declarations::SchedulerEditState, "Scheduler"},
-    {"Analog", "Program Analog to Digital Meters", "Analog", &Declarations::AnalogEditState, "Analog"},
-    {"IDs", "Program IDs", "ID", &Declarations::IDEditState, "ID"},
-    {"Messages", "Program Message Macros and Record DVR Tracks", "MessageMacros",
-     &Declarations::MessageMacrosEditState, "Messages"},
-    {"DTMF", "Program DTMF (TouchTone) Memories", "DTMF", &Declarations::DTMFEditState, "DTMF"},
-    {"Logic Alarms/Remote Base", "Program Logic Inputs and Remote Base Parameters", "Alarms_Remote",
-     &Declarations::AlarmsRemoteEditState, "Alarm/Remote Base"},
-    {"Special Codes/Autopatch", "Program Various Parameters and Autopatch", "SpecialCodes",
-     &Declarations::SpecialCodesEditState, "Special Codes/Autopatch"},
-    {"Port Switches", "Program Various Port Specific Parameters", "PortSwitches",
-     &Declarations::PortSwitchesEditState, "Port Switch"},
-};
-
-// The order in which fUnloadForms destroys the editor windows, by tab.
-const int kUnloadOrder[PelixMain::TabCount] = {4, 5, 8, 0, 2, 3, 1, 6, 10, 9, 7};
+// A tab left out would keep its editor, and the old configuration in it,
+// across a load.
+constexpr bool unloadsEveryTabOnce()
+{
+    if (static_cast<int>(std::size(kUnloadOrder)) != EditorTabCount) return false;
+    for (int tab = 0; tab < EditorTabCount; ++tab) {
+        int seen = 0;
+        for (EditorTab t : kUnloadOrder) seen += tabIndex(t) == tab;
+        if (seen != 1) return false;
+    }
+    return true;
+}
+static_assert(unloadsEveryTabOnce(), "kUnloadOrder must name every tab once");
 
 // Toolbar buttons: index, caption, tooltip, picture and the command name
 // that runs them (the menu item's name where the button repeats one).
@@ -252,7 +241,8 @@ void PelixMain::buildMenus()
     action("mnuFileSaveAs")->setShortcut(QKeySequence("Ctrl+A"));
     action("mnuFileExit")->setShortcut(QKeySequence("Ctrl+X"));
 
-    QMenu* config = addMenu(nullptr, "mnuFileConfig", "Con&figure Pelix");
+    // Alt+F opens the File menu; Alt+C this one.
+    QMenu* config = addMenu(nullptr, "mnuFileConfig", "&Configure Pelix");
     QMenu* serial = addMenu(config, "mnuConfigSerialPort", "&Use Serial Port");
     addAction(serial, "mnuSerialDelay", "DelayTime", [this] { mnuSerialDelay_Click(); });
     QMenu* dtmf = addMenu(config, "mnuConfigDTMF", "&Use DTMF");
@@ -358,7 +348,9 @@ void PelixMain::buildTabStrip()
     tabs_ = new TabStrip(box);
     tabs_->setObjectName("SSTabEx2");
     tabs_->setExpanding(false);
-    tabs_->setUsesScrollButtons(false);
+    // All eleven tabs show at the window's width; on a screen narrower than
+    // that the row scrolls rather than widen the window past the screen.
+    tabs_->setUsesScrollButtons(true);
     tabs_->setElideMode(Qt::ElideNone);
     QFont tabFont;
     // Tahoma where it is installed; otherwise a narrow face of the common
@@ -372,7 +364,7 @@ void PelixMain::buildTabStrip()
                          "QTabBar::tab:selected { background: #0000FF; color: white; font-weight: bold; }"
                          "QTabBar::tab:disabled { color: #808080; }"
                          "QTabBar::tab:selected:disabled { background: #A0A0A0; color: #E0E0E0; }");
-    for (const TabRow& t : kTabs) {
+    for (const EditorTabRow& t : kEditorTabs) {
         int i = tabs_->addTab(QString::fromLatin1(t.caption));
         tabs_->setTabToolTip(i, QString::fromLatin1(t.tooltip));
     }
@@ -550,16 +542,28 @@ std::vector<ScreenRect> availableScreens()
 
 } // namespace
 
-void PelixMain::keepOnScreenAfterGrowing()
+QSize PelixMain::frameExtras() const
 {
-    if (!isVisible() || isMaximized() || isMinimized() || isFullScreen()) return;
-    // The editor's size reaches the window's minimum through the layouts
-    // now, not later in the event loop; the window system may take its time
-    // to apply the new size, so the size is reckoned from the minimum.
+    const QSize known = frameGeometry().size() - size();
+    if (known.width() > 0 || known.height() > 0) return known;
+    // Not framed yet: a title bar and a thin border are allowed for.
+    return QSize(2 * kFrameBorder, style()->pixelMetric(QStyle::PM_TitleBarHeight) + kFrameBorder);
+}
+
+void PelixMain::fitToEditor(QWidget* editor)
+{
+    if (!editor || !isVisible() || isMaximized() || isMinimized() || isFullScreen()) return;
     if (layout()) layout()->activate();
+    const QSize want = editor->sizeHint().expandedTo(editor->minimumSize()).expandedTo(editor->minimumSizeHint());
+    const QSize page = pages_->size();
+    const QSize grow(std::max(0, want.width() - page.width()), std::max(0, want.height() - page.height()));
+    const QSize extras = frameExtras();
     const QRect f = frameGeometry();
-    const QSize grown = size().expandedTo(minimumSize()) + (f.size() - size());
-    const ScreenRect r = keepOnScreen({f.x(), f.y(), grown.width(), grown.height()}, availableScreens());
+    const ScreenRect r = keepOnScreen({f.x(), f.y(), width() + extras.width() + grow.width(),
+                                       height() + extras.height() + grow.height()},
+                                      availableScreens());
+    const QSize inner(r.width - extras.width(), r.height - extras.height());
+    if (inner != size()) resize(inner);
     if (r.x != f.x() || r.y != f.y()) move(r.x, r.y);
 }
 
@@ -572,7 +576,7 @@ void PelixMain::applyStoredGeometry()
     const int tabsWidth = static_cast<int>(kTwipsPerPixel) * (toolbar2_->sizeHint().width() + 8);
     // Never narrower than the tab row.
     const int width = std::max(pixels(g.width, std::max(kDesignWidth, tabsWidth), 200, 10000),
-                               minimumSizeHint().width());
+                               tabsWidth / static_cast<int>(kTwipsPerPixel));
     const int height = pixels(g.height, kDesignHeight, 150, 10000);
     // The window stays on a screen that is there now, wholly visible where
     // it fits: a stored place may lie on a monitor since unplugged. The
@@ -636,12 +640,9 @@ QWidget* PelixMain::editor(int tab, bool create)
     QWidget* page = pages_->widget(tab);
     ed = factory(page);
     if (ed) {
-        if (ed->objectName().isEmpty()) ed->setObjectName(QString::fromLatin1(kTabs[tab].editorName));
+        if (ed->objectName().isEmpty()) ed->setObjectName(QString::fromLatin1(kEditorTabs[tab].windowName));
         page->layout()->addWidget(ed);
         ed->show();
-        // Once the window system has the new size: a move made before it
-        // may be undone by the resize that follows.
-        QTimer::singleShot(0, this, [this] { keepOnScreenAfterGrowing(); });
     }
     return ed;
 }
@@ -652,6 +653,7 @@ void PelixMain::showTab(int tab)
     if (QWidget* ed = editor(tab)) {
         ed->raise();
         ed->setFocus();
+        fitToEditor(ed);
     }
 }
 
@@ -675,7 +677,7 @@ void PelixMain::onTabChanged(int index)
 std::int16_t PelixMain::fCheckUnappliedChanges()
 {
     if (currentTab_ < 0 || currentTab_ >= TabCount) return 0;
-    const TabRow& t = kTabs[currentTab_];
+    const EditorTabRow& t = kEditorTabs[currentTab_];
     if (store().*t.editState == -1) return 0;
     const std::string word = t.guardWord;
     box("Unapplied " + word + " Changes",
@@ -690,8 +692,8 @@ std::int16_t PelixMain::fCheckUnappliedChanges()
 
 void PelixMain::fUnloadForms()
 {
-    for (int tab : kUnloadOrder) {
-        QWidget*& ed = editors_[static_cast<size_t>(tab)];
+    for (EditorTab tab : kUnloadOrder) {
+        QWidget*& ed = editors_[static_cast<size_t>(tabIndex(tab))];
         if (!ed) continue;
         QWidget* w = ed;
         ed = nullptr;

@@ -4,6 +4,7 @@
 // the controller option menus.
 
 #include "platform/Platform.h"
+#include "shell/EditorTabs.h"
 #include "shell/RecentFiles.h"
 
 #include <QMainWindow>
@@ -27,7 +28,7 @@ namespace pelix {
 class PelixMain : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int TabCount = 11;
+    static constexpr int TabCount = EditorTabCount;
 
     // Builds the window and runs its load sequence: start-up, recent files,
     // geometry and link settings from pelix.ini, an empty configuration.
@@ -56,8 +57,10 @@ public:
     // The editor of a tab; created first when create is set and it does
     // not exist (nullptr when no editor is registered for the tab).
     QWidget* editor(int tab, bool create = true);
+    QWidget* editor(EditorTab tab, bool create = true) { return editor(tabIndex(tab), create); }
     // Selects a tab as a click would (the guard runs).
     void selectTab(int tab);
+    void selectTab(EditorTab tab) { selectTab(tabIndex(tab)); }
     // 0 when the editor of the current tab has nothing unapplied; 8 after
     // telling the user and putting the tab strip back.
     std::int16_t fCheckUnappliedChanges();
@@ -126,10 +129,12 @@ private:
     void loadSequence();
     void reportProgramFolderProblem();
     void applyStoredGeometry();
-    // An editor larger than the window makes it grow to the right and
-    // down: moved back so that it stays wholly on its screen (or, larger
-    // than the screen, with its title bar and menus at the top left).
-    void keepOnScreenAfterGrowing();
+    // The window grows to show the whole of an editor larger than its page,
+    // as far as the screen's available area allows (the editor scrolls
+    // beyond that), and stays wholly on that screen.
+    void fitToEditor(QWidget* editor);
+    // The frame's size beyond the window's own: title bar and borders.
+    QSize frameExtras() const;
     void setCheckMarksFromSettings();
     void rebuildRecentMenu();
     void onTabChanged(int index);

@@ -9,9 +9,9 @@ namespace pelix {
 
 namespace {
 
-std::array<EditorFactory, 11>& factories()
+std::array<EditorFactory, EditorTabCount>& factories()
 {
-    static std::array<EditorFactory, 11> f;
+    static std::array<EditorFactory, EditorTabCount> f;
     return f;
 }
 

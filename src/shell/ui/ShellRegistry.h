@@ -4,6 +4,8 @@
 // them, and a few services the file and settings commands call.
 // Registrations may happen before or after the main window exists.
 
+#include "shell/EditorTabs.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -15,8 +17,10 @@ namespace pelix {
 // loads its working copy from the store and sets its edit state to -1.
 using EditorFactory = std::function<QWidget*(QWidget* parent)>;
 
-// tab 0 to 10.
+// By the tab's index in the strip (tabIndex); an empty factory takes the
+// editor away.
 void registerEditor(int tab, EditorFactory factory);
+inline void registerEditor(EditorTab tab, EditorFactory factory) { registerEditor(tabIndex(tab), std::move(factory)); }
 EditorFactory editorFactory(int tab);
 
 // Connects a menu item or toolbar button of the main window, by its name

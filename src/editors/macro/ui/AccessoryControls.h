@@ -4,7 +4,6 @@
 #include "editors/ui/EditorWindow.h"
 
 #include <QComboBox>
-#include <QPalette>
 
 namespace pelix {
 
@@ -15,15 +14,6 @@ inline QComboBox* chooseOnly(QComboBox* combo)
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     return combo;
-}
-
-// The window's own background colour (&HBBGGRR).
-inline void paintWindow(QWidget* w, std::uint32_t bgr)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, vbColour(bgr));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 } // namespace pelix

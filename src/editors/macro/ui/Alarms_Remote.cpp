@@ -51,8 +51,7 @@ bool holdsKey(const Text& value, const Text& key)
 } // namespace
 
 Alarms_Remote::Alarms_Remote(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "Alarms_Remote",
-                            .editState = store().AlarmsRemoteEditState,
+    : EditorWindow(parent, {.tab = EditorTab::Alarms_Remote,
                             .dirty = store().AlarmsDirty,
                             .cancelSentence = "This will cancel all Alarm/RemoteBase changes made since your last "
                                               "Alarm/Remote Base 'Apply' or Alarm/Remote Base 'Cancel Changes'",
@@ -61,7 +60,7 @@ Alarms_Remote::Alarms_Remote(QWidget* parent)
     D& s = store();
     skipFailingSteps = false;
     setWindowTitle("Alarms");
-    paintWindow(this, 0x404080);
+    setWindowColour(this, 0x404080);
     count_ = s.HasRTC ? 40 : 10;
 
     // ---- Items, in Apply's order; memories above the count are left alone ----
@@ -92,15 +91,13 @@ Alarms_Remote::Alarms_Remote(QWidget* parent)
     cancel->setFont(bold);
     for (QPushButton* b : {apply, cancel}) {
         buttons->addWidget(b);
-        auto* all = new QLabel("All", this);
-        all->setStyleSheet("color: white");
-        buttons->addWidget(all);
+        buttons->addWidget(label("All", this));
     }
     buttons->addStretch();
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left, 1);
-    top->addWidget(buildMemoryFrame(), 1, Qt::AlignTop);
-    top->addLayout(buttons);
+    auto* controls = new QHBoxLayout;
+    controls->addLayout(left, 1);
+    controls->addWidget(buildMemoryFrame(), 1, Qt::AlignTop);
+    placeControls(controls, buttons);
 
     // ---- Load -------------------------------------------------------------------------
     fillLists();
@@ -145,7 +142,7 @@ QWidget* Alarms_Remote::buildAlarmFrame()
     };
     int r = 0;
     for (auto [caption, control] : rows) {
-        grid->addWidget(new QLabel(caption, frame), r, 0);
+        grid->addWidget(label(caption, frame), r, 0);
         grid->addWidget(control, r++, 1);
     }
     grid->addWidget(checkBox(*LogicAlarmEnabled, 1, "Alarm Enabled"), r, 1);
@@ -175,11 +172,11 @@ QWidget* Alarms_Remote::buildRemoteFrame()
          .check = [this](int, const Text& v) { return prefixCheck(v); },
          .prompt = [this](int) { return refusal_; }, .title = fixedTitle("Remote Base Prefix"),
          .recheck = Recheck::Single});
-    grid->addWidget(new QLabel("Radio Type", frame), 0, 0);
+    grid->addWidget(label("Radio Type", frame), 0, 0);
     grid->addWidget(chooseOnly(list(*RadioType, 1)), 0, 1);
-    grid->addWidget(new QLabel("Yaesu Type", frame), 1, 0);
+    grid->addWidget(label("Yaesu Type", frame), 1, 0);
     grid->addWidget(list(*YaesuType, 1), 1, 1);
-    grid->addWidget(new QLabel("Remote Base Prefix", frame), 2, 0);
+    grid->addWidget(label("Remote Base Prefix", frame), 2, 0);
     grid->addWidget(textBox(*RemoteBasePrefixSet, 1), 2, 1);
     return frame;
 }
@@ -224,13 +221,13 @@ QWidget* Alarms_Remote::buildMemoryFrame()
              setMark(OtherCTCSSSet->box(1), Mark::TextColour, w != store().CTCSS(currentMemory_));
          }});
 
-    grid->addWidget(new QLabel("Memory Number", frame), 0, 0);
+    grid->addWidget(label("Memory Number", frame), 0, 0);
     grid->addWidget(OtherMemoryNum, 0, 1);
-    grid->addWidget(new QLabel("Frequency", frame), 1, 0);
+    grid->addWidget(label("Frequency", frame), 1, 0);
     grid->addWidget(textBox(*OtherFreqStringSet, 1), 1, 1);
     auto* offset = new QGroupBox("Offset", frame);
     grid->addWidget(offset, 2, 0, 1, 2);
-    grid->addWidget(new QLabel("CTCSS Code", frame), 3, 0);
+    grid->addWidget(label("CTCSS Code", frame), 3, 0);
     grid->addWidget(textBox(*OtherCTCSSSet, 1), 3, 1);
     auto* ctcssMode = new QGroupBox("CTCSS Mode", frame);
     grid->addWidget(ctcssMode, 4, 0, 1, 2);

@@ -1,5 +1,5 @@
 #pragma once
-// The alarms and remote base editor (tab 8): the five logic alarm inputs,
+// The alarms and remote base editor: the five logic alarm inputs,
 // the remote-base radio and prefix, and the remote-base memories (10, or
 // 40 with the real-time-clock option).
 

@@ -43,8 +43,7 @@ constexpr Calibration kCalibration[] = {
 } // namespace
 
 Analog::Analog(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "Analog",
-                            .editState = store().AnalogEditState,
+    : EditorWindow(parent, {.tab = EditorTab::Analog,
                             .dirty = store().AnalogDirty,
                             .cancelSentence = "This will cancel all Analog changes made since your last Analog "
                                               "'Apply' or Analog 'Cancel Changes'",
@@ -53,7 +52,7 @@ Analog::Analog(QWidget* parent)
     D& s = store();
     skipFailingSteps = false;
     setWindowTitle("Analog Channels Configuration");
-    paintWindow(this, 0xFFFF80);
+    setWindowColour(this, 0xFFFF80);
 
     // ---- Items, in Apply's order -------------------------------------------
     for (int n = 1; n <= Channels; ++n) {
@@ -108,12 +107,10 @@ Analog::Analog(QWidget* parent)
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
         buttons->addWidget(b);
-        buttons->addWidget(new QLabel("All Channels / Meters", this));
+        buttons->addWidget(label("All Channels / Meters", this));
     }
     buttons->addStretch();
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(SSTab1, 1);
-    top->addLayout(buttons);
+    placeControls(SSTab1, buttons);
 
     // ---- Load -------------------------------------------------------------------------
     fillLists();
@@ -133,10 +130,10 @@ QWidget* Analog::buildChannelPage(int n)
 {
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel("Meter Type", page), 0, 0);
+    grid->addWidget(label("Meter Type", page), 0, 0);
     grid->addWidget(list(*MeterType, n), 0, 1);
     for (std::size_t k = 0; k < calibration_.size(); ++k) {
-        grid->addWidget(new QLabel(kCalibration[k].caption, page), static_cast<int>(k) + 1, 0);
+        grid->addWidget(label(kCalibration[k].caption, page), static_cast<int>(k) + 1, 0);
         grid->addWidget(textBox(*calibration_[k], n), static_cast<int>(k) + 1, 1);
     }
     grid->setRowStretch(5, 1);
@@ -177,7 +174,7 @@ QWidget* Analog::buildReferencePage()
     };
     int r = 0;
     for (auto [caption, control] : rows) {
-        grid->addWidget(new QLabel(caption, alarms), r, 0);
+        grid->addWidget(label(caption, alarms), r, 0);
         grid->addWidget(control, r++, 1);
     }
     v->addWidget(alarms);

@@ -1,5 +1,5 @@
 #pragma once
-// The analog channels editor (tab 4): the meter type and calibration of
+// The analog channels editor: the meter type and calibration of
 // the eight analog inputs, the reference voltage and the eight meter
 // alarms. The window stores values only; it does no scaling.
 

@@ -1,6 +1,5 @@
 #include "editors/macro/ui/ClockAndCodeEditors.h"
 
-#include "editors/macro/ui/DTMF.h"
 #include "editors/macro/ui/Scheduler.h"
 #include "editors/macro/ui/frmUnlock.h"
 #include "link/SerialLink.h"
@@ -18,16 +17,13 @@ namespace {
 Scheduler* schedulerWindow()
 {
     PelixMain* main = PelixMain::instance();
-    return main ? qobject_cast<Scheduler*>(main->editor(3)) : nullptr;
+    return main ? qobject_cast<Scheduler*>(main->editor(EditorTab::Scheduler)) : nullptr;
 }
 
 } // namespace
 
 void registerClockAndCodeEditors()
 {
-    registerEditor(3, [](QWidget* parent) -> QWidget* { return new Scheduler(parent); });
-    registerEditor(7, [](QWidget* parent) -> QWidget* { return new DTMF(parent); });
-
     // The toolbar's clock button runs the scheduler window's command, with no guard.
     registerCommand("Toolbar1(10)", mnuSetClock_Click);
     linkHooks().clockSet = [] {

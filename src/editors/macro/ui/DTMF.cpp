@@ -23,8 +23,6 @@ namespace {
 
 constexpr int MaxKeys = 10;
 
-QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
-
 void warn(const std::string& title, const std::string& text)
 {
     prompts().messageBox({title, text, Buttons::OK, Icon::Exclamation, 0});
@@ -41,8 +39,7 @@ bool holdsKey(const Text& memory, const Text& key)
 } // namespace
 
 DTMF::DTMF(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "DTMF",
-                            .editState = store().DTMFEditState,
+    : EditorWindow(parent, {.tab = EditorTab::DTMF,
                             .dirty = store().DTMFDirty,
                             .cancelSentence = "This will cancel all DTMF changes made since your last DTMF 'Apply' "
                                               "or DTMF 'Cancel Changes'",
@@ -124,10 +121,10 @@ DTMF::DTMF(QWidget* parent)
     }
     buttons->addStretch();
 
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(SSTab1, 1);
-    top->addLayout(keys);
-    top->addLayout(buttons);
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(SSTab1, 1);
+    controls->addLayout(keys);
+    placeControls(controls, buttons);
 
     // ---- Load -------------------------------------------------------------------------
     appendEntries(DTMFList, FillDTMFList());

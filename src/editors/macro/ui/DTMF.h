@@ -1,5 +1,5 @@
 #pragma once
-// The DTMF memories editor (tab 7): the controller's stored key sequences
+// The DTMF memories editor: the controller's stored key sequences
 // (20 memories, 50 with the real-time-clock option) and the duration and
 // pause with which it plays them.
 

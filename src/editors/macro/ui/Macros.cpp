@@ -29,15 +29,12 @@ namespace pelix {
 
 namespace {
 
-QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
-
 const char* const MacroNotice = "Macro 1 is a special case and is run whenever the Tarvok starts up. Plan accordingly";
 
 } // namespace
 
 Macros::Macros(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "Macros",
-                            .editState = store().MacrosEditState,
+    : EditorWindow(parent, {.tab = EditorTab::Macros,
                             .dirty = store().MacrosDirty,
                             .cancelSentence = "This will cancel all Macro changes made since your last Macro 'Apply' "
                                               "or Macro 'Cancel'",
@@ -131,10 +128,10 @@ Macros::Macros(QWidget* parent)
     buttons->addWidget(EraseButton);
     buttons->addStretch();
 
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(SSTab1, 1);
-    top->addLayout(functions);
-    top->addLayout(buttons);
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(SSTab1, 1);
+    controls->addLayout(functions);
+    placeControls(controls, buttons);
 
     // ---- Load ---------------------------------------------------------------------------
     appendEntries(FunctionList, FillFunctionList());

@@ -1,5 +1,5 @@
 #pragma once
-// The macro editor (tab 2): the controller's 105 command macros in three
+// The macro editor: the controller's 105 command macros in three
 // kinds (1-40, 41-90, 91-105 with the EEPROM option), their DTMF codes, the
 // ports allowed to run each macro and each port's receiver macros; and the
 // command that erases all macros in the controller.

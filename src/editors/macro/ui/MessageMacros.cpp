@@ -23,13 +23,10 @@ namespace pelix {
 
 namespace {
 
-QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
-
 } // namespace
 
 MessageMacros::MessageMacros(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "MessageMacros",
-                            .editState = store().MessageMacrosEditState,
+    : EditorWindow(parent, {.tab = EditorTab::MessageMacros,
                             .dirty = store().MessageMacrosDirty,
                             .cancelSentence = "This will cancel all Message Macro changes made since your last "
                                               "Message Macro 'Apply' or Message Macro 'Cancel'",
@@ -89,10 +86,10 @@ MessageMacros::MessageMacros(QWidget* parent)
     }
     buttons->addStretch();
 
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(SSTab1, 1);
-    top->addLayout(words);
-    top->addLayout(buttons);
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(SSTab1, 1);
+    controls->addLayout(words);
+    placeControls(controls, buttons);
 
     // ---- Load ------------------------------------------------------------------------
     appendEntries(VocabList, FillVocabList());

@@ -1,5 +1,5 @@
 #pragma once
-// The message macro editor (tab 6): spoken messages of up to nine
+// The message macro editor: spoken messages of up to nine
 // vocabulary words (40 messages, 70 with the real-time-clock option), and
 // the frame that records a WAV file onto one of the controller's voice
 // tracks.

@@ -29,13 +29,6 @@ using D = Declarations;
 constexpr TextArray<40> D::*kSetPointArrays[] = {&D::DOW,        &D::MonthToRun, &D::Hours, &D::Minutes,
                                                   &D::MacroToRun, &D::Monthly,    &D::Week};
 
-QLabel* label(const char* text, QWidget* parent, const char* name = nullptr)
-{
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    if (name) l->setObjectName(name);
-    return l;
-}
-
 // A combo box drawn in the simple style: its list always open below it.
 // The combo stays the bound control (hidden); the list shows its model,
 // its selection, its enabled state and its change colours.
@@ -79,8 +72,7 @@ private:
 
 Scheduler::Scheduler(QWidget* parent)
     : EditorWindow(parent,
-                   {.windowName = "Scheduler",
-                    .editState = store().SchedulerEditState,
+                   {.tab = EditorTab::Scheduler,
                     .dirty = store().SchedulerDirty,
                     .cancelSentence = "This will cancel all Scheduler changes made since your last Scehduler "
                                       "'Apply' or Scheduler 'Cancel'\r\n\r\nIt does not cancel any 'Set Clock' or "
@@ -114,10 +106,10 @@ Scheduler::Scheduler(QWidget* parent)
         buttons->addWidget(label("All Setpoints", this));
     }
     buttons->addStretch();
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left, 1);
-    top->addWidget(buildClockFrame(), 1, Qt::AlignTop);
-    top->addLayout(buttons);
+    auto* controls = new QHBoxLayout;
+    controls->addLayout(left, 1);
+    controls->addWidget(buildClockFrame(), 1, Qt::AlignTop);
+    placeControls(controls, buttons);
 
     // ---- Load ---------------------------------------------------------------------
     fillLists();

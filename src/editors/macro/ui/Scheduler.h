@@ -1,5 +1,5 @@
 #pragma once
-// The scheduler editor (tab 3): the controller's 40 scheduler set points,
+// The scheduler editor: the controller's 40 scheduler set points,
 // its daylight-saving rule and its clock options, and the command that sets
 // the controller's clock from the computer's.
 

@@ -66,16 +66,17 @@ std::string threeDigits(int n)
     return buf;
 }
 
+// Phone numbers and toll prefixes as long as an international number (15
+// digits) and one more show whole in their boxes.
+constexpr int LongestEntry = 16;
+
 // The last three characters (the whole text when shorter).
 Text lastThree(const Text& t) { return t.size() > 3 ? t.substr(t.size() - 3) : t; }
-
-QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
 } // namespace
 
 SpecialCodes::SpecialCodes(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "SpecialCodes",
-                            .editState = store().SpecialCodesEditState,
+    : EditorWindow(parent, {.tab = EditorTab::SpecialCodes,
                             .dirty = store().SpecialCodesDirty,
                             .cancelSentence = "This will cancel all Special Codes/Autopatch changes made since your "
                                               "last Special Codes/Autopatch 'Apply' or Special Codes/Autopatch "
@@ -145,10 +146,10 @@ SpecialCodes::SpecialCodes(QWidget* parent)
     }
     buttons->addStretch();
 
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left, 1);
-    top->addWidget(buildAutopatchFrame(), 1, Qt::AlignTop);
-    top->addLayout(buttons);
+    auto* controls = new QHBoxLayout;
+    controls->addLayout(left, 1);
+    controls->addWidget(buildAutopatchFrame(), 1, Qt::AlignTop);
+    placeControls(controls, buttons);
 
     // ---- Load, under one error handler ------------------------------------------------
     try {
@@ -271,10 +272,8 @@ QWidget* SpecialCodes::buildAutopatchFrame()
     row("Ports To Allow", list(*EnablePatchSet, 1));
     grid->addWidget(checkBox(*PatchMuteSet, 1, "Patch Muting"), r++, 1);
     v->addLayout(grid);
-    auto* sub = new QHBoxLayout;
-    sub->addWidget(buildAutodialFrame());
-    sub->addWidget(buildTollFrame());
-    v->addLayout(sub);
+    v->addWidget(buildAutodialFrame());
+    v->addWidget(buildTollFrame());
     return AutopatchFrame;
 }
 
@@ -295,7 +294,9 @@ QWidget* SpecialCodes::buildAutodialFrame()
     grid->addWidget(autopatchLabel("AutoDial Slot", autodialFrame_), 0, 0);
     grid->addWidget(AutoDialSlotSet, 0, 1);
     grid->addWidget(autopatchLabel("Phone Number", autodialFrame_), 1, 0);
-    grid->addWidget(textBox(*AutoDialNumberSet, 1), 1, 1);
+    QLineEdit* number = textBox(*AutoDialNumberSet, 1);
+    showCharacters(number, LongestEntry);
+    grid->addWidget(number, 1, 1);
     grid->setRowStretch(2, 1);
     return autodialFrame_;
 }
@@ -308,6 +309,7 @@ QWidget* SpecialCodes::buildTollFrame()
     TollRestrictSet = new QLineEdit(tollFrame_);
     TollRestrictSet->setObjectName("TollRestrictSet");
     TollRestrictSet->installEventFilter(this);
+    showCharacters(TollRestrictSet, LongestEntry);
     TollAdd = new QPushButton("&Add", tollFrame_);
     TollAdd->setObjectName("TollAdd");
     TollDelete = new QPushButton("&Delete", tollFrame_);
@@ -316,6 +318,9 @@ QWidget* SpecialCodes::buildTollFrame()
     TollRestrictList->setObjectName("TollRestrictList");
     TollRestrictList->setSelectionMode(QAbstractItemView::SingleSelection);
     TollRestrictList->setSortingEnabled(false);
+    // Ten entries in view; the rest scroll.
+    TollRestrictList->setMaximumHeight(TollRestrictList->fontMetrics().lineSpacing() * 10 +
+                                       2 * TollRestrictList->frameWidth() + 4);
     connect(TollAdd, &QPushButton::clicked, this, [this] { TollAdd_Click(); });
     connect(TollDelete, &QPushButton::clicked, this, [this] { TollDelete_Click(); });
     grid->addWidget(TollRestrictSet, 0, 0);
@@ -366,9 +371,10 @@ QWidget* SpecialCodes::buildSmallFrames()
          .prompt = dtmfPrompt("Pre Program Prefix invalid.  Must be between ", 4),
          .title = fixedTitle("Pre Program Prefix"), .recheck = Recheck::Single,
          .afterChange = noneMeansZero(s.PreProgramPrefix, "PreProgramSet")});
+    // Two columns of small frames, so that the window fits a laptop screen.
     grid->addWidget(single("DTMF Pad Test", padTest), 0, 0);
     grid->addWidget(single("Pre Access Code", preAccess), 0, 1);
-    grid->addWidget(single("Pre Command Prefix", preProgram), 0, 2);
+    grid->addWidget(single("Pre Command Prefix", preProgram), 1, 0);
 
     auto* subset = new QGroupBox("Macro SubSet", box);
     auto* sg = new QGridLayout(subset);
@@ -384,7 +390,7 @@ QWidget* SpecialCodes::buildSmallFrames()
     sg->addWidget(label("End", subset), 1, 0);
     sg->addWidget(cboMacroSubsetEnd, 1, 1);
     sg->addWidget(checkBox(*MacroSubsetEnable, 1, "Enable"), 2, 1);
-    grid->addWidget(subset, 1, 0);
+    grid->addWidget(subset, 2, 0);
 
     auto pair = [&](const char* caption, const char* frameName, OptionFamily*& family, Text& stored,
                     std::pair<const char*, const char*> first, std::pair<const char*, const char*> second,
@@ -399,11 +405,11 @@ QWidget* SpecialCodes::buildSmallFrames()
     };
     grid->addWidget(pair("DTMF Mute Select", "DTMF_Mute_Select_Frame", muteDigit_, s.DTMFMuteDigitSelect,
                          {"FirstDigitSet", "1st Digit"}, {"SecondDigitSet", "2nd Digit"}, "1", "2"),
-                    1, 1);
+                    2, 1);
     grid->addWidget(pair("Wx Station Wind Direction Select", "WindDirection_Select_Frame", windDirection_,
                          s.WindDirectionSelect, {"CompassSet", "Compass Heading"}, {"DegreesSet", "Degrees"}, "1",
                          "0"),
-                    1, 2);
+                    3, 0);
 
     DR1ModeSelect = &checkFamily({.name = "DR1ModeSelect", .stored = scalar(s.DR1Select), .array = false});
     VoiceResponseSet = &checkFamily({.name = "VoiceResponseSet", .stored = scalar(s.VoiceResponse), .array = false});
@@ -411,8 +417,8 @@ QWidget* SpecialCodes::buildSmallFrames()
     (new QVBoxLayout(dr1))->addWidget(checkBox(*DR1ModeSelect, 1, "DR1 Mode Enabled"));
     auto* voice = new QGroupBox("Voice Command Responses", box);
     (new QVBoxLayout(voice))->addWidget(checkBox(*VoiceResponseSet, 1, "Enabled"));
-    grid->addWidget(dr1, 2, 0);
-    grid->addWidget(voice, 2, 1);
+    grid->addWidget(dr1, 1, 1);
+    grid->addWidget(voice, 3, 1);
     return box;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The special codes and autopatch editor (tab 9): the DTMF regenerate rows,
+// The special codes and autopatch editor: the DTMF regenerate rows,
 // the autopatch board's prefixes, answer code, rings, time-out, ports and
 // muting, its autodial memories and toll restrictions, the pad-test,
 // pre-access and pre-command prefixes, the macro subset and the single-key

@@ -55,12 +55,13 @@ frmUnlock::frmUnlock(QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmUnlock");
     setWindowTitle("Unlock, Lock, and Terminator");
+    setWindowColour(this);
     setModal(true);
     guard_ = new ValidationGuard(this);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Current", this), 0, 1);
-    grid->addWidget(new QLabel("New", this), 0, 2);
+    grid->addWidget(label("Current", this), 0, 1);
+    grid->addWidget(label("New", this), 0, 2);
     for (int k = 0; k < Codes; ++k) {
         const Field& f = kFields[k];
         current_[k] = new QLineEdit(this);
@@ -69,7 +70,7 @@ frmUnlock::frmUnlock(QWidget* parent) : QDialog(parent)
         current_[k]->setEnabled(false);
         new_[k] = new QLineEdit(this);
         new_[k]->setObjectName(f.box);
-        grid->addWidget(new QLabel(f.row, this), k + 1, 0);
+        grid->addWidget(label(f.row, this), k + 1, 0);
         grid->addWidget(current_[k], k + 1, 1);
         grid->addWidget(new_[k], k + 1, 2);
         connect(new_[k], &QLineEdit::textChanged, this, [this, k] { onChange(k); });

@@ -84,8 +84,7 @@ std::optional<std::int16_t> playable(const Text& value)
 } // namespace
 
 Courtesy::Courtesy(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "Courtesy",
-                            .editState = store().CourtesyEditState,
+    : EditorWindow(parent, {.tab = EditorTab::Courtesy,
                             .dirty = store().CourtesyDirty,
                             .cancelSentence = "This will cancel all Courtesy Tone changes made since your last "
                                               "Courtesy Tone 'Apply' or Courtesy Tone 'Cancel Changes'",
@@ -93,7 +92,7 @@ Courtesy::Courtesy(QWidget* parent)
 {
     D& s = store();
     setWindowTitle("Courtesy Tones");
-    setWindowBackColour(this, 0xC0C0FF);
+    setWindowColour(this, 0xC0C0FF);
 
     // ---- Items, tone by tone -------------------------------------------
     for (int n = 1; n <= 10; ++n)
@@ -139,9 +138,7 @@ Courtesy::Courtesy(QWidget* parent)
     buttons->addSpacing(12);
     buttons->addWidget(Preview);
     buttons->addStretch();
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(SSTab1, 1);
-    top->addLayout(buttons);
+    placeControls(SSTab1, buttons);
 
     // ---- Load --------------------------------------------------------------------
     SSTab1->setTabVisible(1, false);

@@ -1,5 +1,5 @@
 #pragma once
-// The courtesy-tone editor (tab 1): one pool of ten tones of four segments
+// The courtesy-tone editor: one pool of ten tones of four segments
 // each, shown one tone at a time, edited in a working copy that keeps the
 // unapplied edits of all ten, and played through the sound output.
 

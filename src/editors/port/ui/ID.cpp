@@ -130,8 +130,7 @@ QString boxText(const QWidget* box)
 } // namespace
 
 ID::ID(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "ID",
-                            .editState = store().IDEditState,
+    : EditorWindow(parent, {.tab = EditorTab::ID,
                             .dirty = store().IDDirty,
                             .cancelSentence = "This will cancel all ID changes made to all ports since your last ID "
                                               "'Apply' or 'Cancel'",
@@ -139,7 +138,7 @@ ID::ID(QWidget* parent)
 {
     D& s = store();
     setWindowTitle("ID Messages");
-    setWindowBackColour(this, 0xC0FFC0);
+    setWindowColour(this, 0xC0FFC0);
 
     // ---- Items, port by port in Apply's order ----------------------------------
     for (int p = 1; p <= 3; ++p)
@@ -188,9 +187,16 @@ ID::ID(QWidget* parent)
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) {
         if (page >= 0) CurrentTab = page + 1;
     });
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(SSTab1, 1);
-    top->addWidget(buildSidePanel());
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(SSTab1, 1);
+    controls->addWidget(buildSidePanel());
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
+        buttons->addWidget(b);
+        buttons->addWidget(label("All Ports", this), 0, Qt::AlignHCenter);
+    }
+    buttons->addStretch();
+    placeControls(controls, buttons);
 
     // ---- Load: a failing step is skipped ------------------------------------------------
     step([this] {
@@ -288,12 +294,6 @@ QWidget* ID::buildSidePanel()
     auto* panel = new QWidget(this);
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
-        v->addWidget(b);
-        auto* below = label("All Ports", panel);
-        below->setAlignment(Qt::AlignHCenter);
-        v->addWidget(below);
-    }
 
     // The two lists share one place; only the one for the kind of box
     // focused last is shown.

@@ -1,5 +1,5 @@
 #pragma once
-// The identifier editor (tab 5): each port's voice, pending and CW
+// The identifier editor: each port's voice, pending and CW
 // identifiers composed from the vocabulary and CW lists, the CW speed and
 // tones, the identifier extras and two switches.
 

@@ -3,7 +3,6 @@
 
 #include "editors/ui/EditorWindow.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace pelix {
@@ -19,23 +18,6 @@ inline Check writingBack(const TextFamily& family, Check check)
             box->setText(toQt(shown));
         return check(i, shown);
     };
-}
-
-// A caption made from the system's Latin-1 text, named when given a name.
-inline QLabel* label(const char* text, QWidget* parent, const char* objectName = nullptr)
-{
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    if (objectName) l->setObjectName(QString::fromLatin1(objectName));
-    return l;
-}
-
-// The window's back colour (the system writes it &HBBGGRR).
-inline void setWindowBackColour(QWidget* window, std::uint32_t bgr)
-{
-    window->setAutoFillBackground(true);
-    QPalette pal = window->palette();
-    pal.setColor(QPalette::Window, vbColour(bgr));
-    window->setPalette(pal);
 }
 
 // "WhichPort " p ": " what: the warning title of a page's box.

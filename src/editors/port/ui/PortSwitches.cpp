@@ -97,8 +97,7 @@ const PairRow kIDStart = {"IDTimerStart", &D::IDStartSelect, "IDCOSSelect", "On 
 } // namespace
 
 PortSwitches::PortSwitches(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "PortSwitches",
-                            .editState = store().PortSwitchesEditState,
+    : EditorWindow(parent, {.tab = EditorTab::PortSwitches,
                             .dirty = store().PortSwitchesDirty,
                             .cancelSentence = "This will cancel all Port Switch changes made since your last Port "
                                               "Switch 'Apply' or Port Switch 'Cancel Changes'",
@@ -144,10 +143,17 @@ PortSwitches::PortSwitches(QWidget* parent)
         {.name = "TxTimerUnits", .stored = scalar(s.TxKeySelect), .afterClick = [this](int) { showTxUnitOnTimers(); }});
 
     // ---- Layout ------------------------------------------------------------------------
-    auto* top = new QHBoxLayout(this);
-    for (int p = 1; p <= 3; ++p) top->addWidget(buildPortFrame(p));
-    top->addWidget(buildRightColumn());
-    top->addStretch();
+    auto* controls = new QHBoxLayout;
+    for (int p = 1; p <= 3; ++p) controls->addWidget(buildPortFrame(p));
+    controls->addWidget(buildRightColumn());
+    controls->addStretch();
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
+        buttons->addWidget(b);
+        buttons->addWidget(label("All", this));
+    }
+    buttons->addStretch();
+    placeControls(controls, buttons);
     // Both buttons check a pending threshold first.
     guard().setCausesValidation(cancelChangesButton(), true);
 
@@ -225,11 +231,6 @@ QWidget* PortSwitches::buildRightColumn()
     uh->addWidget(option(*TxKeyUnits, 1, "1", "Hours", "TxKeyHoursSelect"));
     uh->addWidget(option(*TxKeyUnits, 1, "0", "Minutes", "TXKeyMinutesSelect"));
     v->addWidget(units);
-
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
-        v->addWidget(b);
-        v->addWidget(label("All", column));
-    }
     v->addStretch();
     return column;
 }
@@ -308,7 +309,7 @@ void PortSwitches::showTxUnitOnTimers()
     // its editors, so no pointer to the timers editor is kept.
     PelixMain* main = PelixMain::instance();
     if (!main) return;
-    auto* timers = qobject_cast<Timers*>(main->editor(0));
+    auto* timers = qobject_cast<Timers*>(main->editor(EditorTab::Timers));
     if (!timers) return;
     const std::string unit = working(store().TxKeySelect) == "1" ? "Hours" : "Minutes";
     for (int p = 1; p <= 3; ++p) timers->setMinHours(p, unit);

@@ -1,5 +1,5 @@
 #pragma once
-// The port switches editor (tab 10): each port's switches, access mode,
+// The port switches editor: each port's switches, access mode,
 // tone encoder, DTMF evaluation, ID timer start and signal-strength
 // thresholds, and two switches of the whole controller.
 

@@ -103,8 +103,6 @@ TextArray<3>& messageArray(int port)
 
 Text& messageNum(int k) { return messageArray((k - 1) / 3 + 1)((k - 1) % 3 + 1); }
 
-QLabel* label(const char* text, QWidget* parent) { return new QLabel(QString::fromLatin1(text), parent); }
-
 void addRow(QGridLayout* grid, QWidget* parent, const char* caption, QWidget* control, const char* unit)
 {
     const int r = grid->rowCount();
@@ -116,18 +114,14 @@ void addRow(QGridLayout* grid, QWidget* parent, const char* caption, QWidget* co
 } // namespace
 
 Timers::Timers(QWidget* parent)
-    : EditorWindow(parent, {.windowName = "Timers",
-                            .editState = store().TimersEditState,
+    : EditorWindow(parent, {.tab = EditorTab::Timers,
                             .dirty = store().TimersDirty,
                             .cancelSentence = "This will cancel all Timer changes made since your last Timer 'Apply' "
                                               "or Timer 'Cancel'",
                             .cancelTitle = "TIMER CANCEL CHANGES"})
 {
     D& s = store();
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, WindowGrey);
-    setPalette(pal);
+    setWindowColour(this, 0xE0E0E0);
     QFont font("Tahoma");
     font.setPointSizeF(8.25);
     setFont(font);
@@ -164,9 +158,7 @@ Timers::Timers(QWidget* parent)
         buttons->addWidget(label("All Ports and Global", this));
     }
     buttons->addStretch();
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(SSTab1, 1);
-    top->addLayout(buttons);
+    placeControls(SSTab1, buttons);
 
     // ---- Load: a failing step is skipped ------------------------------------------------
     step([this] { fillLists(); });

@@ -1,5 +1,5 @@
 #pragma once
-// The timers editor (tab 0): the timers and tail-message programs of the
+// The timers editor: the timers and tail-message programs of the
 // three ports, the global timers, and each port's transmit statistics.
 
 #include "editors/ui/EditorWindow.h"

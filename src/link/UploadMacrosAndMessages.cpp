@@ -1,0 +1,232 @@
+// The upload of the macros and the messages: macros 41 to 105 (S12, S13),
+// macros 1 to 40 and the ports allowed to run each macro (S27, S28), the
+// receiver and logic-input macros (S29, S30), the message macros and DTMF
+// memories with the DTMF tone timing (S33 to S36), the voice recorder's
+// chip and tables and the voice responses (S58, S60, S66).
+
+#include "database/Store.h"
+#include "link/DTMF.h"
+#include "link/UploadItems.h"
+#include "link/UploadSections.h"
+#include "platform/IniDocument.h"
+
+namespace pelix {
+
+namespace {
+
+using D = Declarations;
+
+std::string num(int n) { return std::to_string(n); }
+
+// ---- Macros ----------------------------------------------------------------------------
+
+// A table of macros: macro m = n + base is stored by "*4002" m "*" and its
+// functions, or erased by "*4003" and m when it is "NONE STORED".
+// Columns: name, stored macro, flag, count, base, then how the forms differ:
+// the end of the serial store command (the DTMF keys end with "*" and no
+// terminator) and the digits of the macro number in the DTMF erase (three
+// in the serial text).
+struct MacroTable {
+    const char* name;
+    ItemValue macro;
+    ItemFlag flag;
+    int count;
+    int base;
+    const char* serialStoreEnd;
+    int dtmfEraseDigits;
+};
+
+constexpr MacroTable ShortMacros{"ShortMacro", stored<&D::ShortMacro>, changed<&D::ShortMacroChanged>, 50, 40, "*", 2};
+constexpr MacroTable ExtendedMacros{"ExtendedMacro", stored<&D::ExtendedMacro>, changed<&D::ExtendedMacroChanged>,
+                                    15, 90, "*", 3};
+constexpr MacroTable Macros{"Macro", stored<&D::Macro>, changed<&D::MacroChanged>, 40, 0, "**", 3};
+
+// The command keys of storing and of erasing a macro.
+constexpr const char* MacroStoreKeys = "*4002";
+constexpr const char* MacroEraseKeys = "*4003";
+
+void sendMacros(UploadWalk& w, const MacroTable& table)
+{
+    for (int n = 1; n <= table.count; ++n) {
+        const int m = n + table.base;
+        const std::string macro = table.macro(n);
+        const bool erased = macro == NoneStored;
+        const std::string storeKeys = MacroStoreKeys + num(m) + "*" + (erased ? macro : macroFunctions(macro));
+        const std::string command = erased ? MacroEraseKeys + padded(m, 3) : storeKeys + table.serialStoreEnd;
+        w.item({&table.flag(n)}, {"1" + command}, [&] {
+            if (!erased) {
+                SendDTMFString(storeKeys + "*");
+            } else {
+                SendDTMFString(MacroEraseKeys + padded(m, table.dtmfEraseDigits));
+                SendDTMFDigit(store().Terminator);
+            }
+        });
+    }
+}
+
+// Columns of the rows given in order: name, command keys, value, flag,
+// prefix, index, index base, value played, port key; rows with a DTMF
+// difference name their columns (see UploadItem).
+
+// The macro number has three digits in the serial text, at least two in
+// the DTMF keys.
+constexpr UploadItem PortToAllowItem{.name = "PortToAllow", .keys = "*4005", .value = stored<&D::PortToAllow>,
+    .flag = changed<&D::PortToAllowChanged>, .index = Index::ThreeDigits, .dtmfIndex = Index::TwoDigits};
+
+// Both macros of a port go out together, whichever of them changed.
+constexpr UploadItem RcvMacroActiveItem{"RcvMacroActive", "*21131", stored<&D::RcvMacroActive>,
+                                        changed<&D::RcvMacroActiveChanged>, Prefix::Port};
+constexpr UploadItem RcvMacroInactiveItem{"RcvMacroInactive", "*21130", stored<&D::RcvMacroInactive>,
+                                          changed<&D::RcvMacroInactiveChanged>, Prefix::Port};
+
+constexpr UploadItem LogicInputItems[] = {
+    {"AlarmLowMacroNum", "*2101", stored<&D::AlarmLowMacroNum>, changed<&D::AlarmLowMacroNumChanged>, Prefix::One,
+     Index::Digits},
+    {"AlarmHighMacroNum", "*2102", stored<&D::AlarmHighMacroNum>, changed<&D::AlarmHighMacroNumChanged>,
+     Prefix::One, Index::Digits},
+};
+
+// ---- Message macros and DTMF memories ------------------------------------------------------
+
+constexpr UploadItem MessageMacroItem{"MessageMacro", "*2103", messageMacroCodes, changed<&D::MessageMacroChanged>,
+                                      Prefix::One, Index::TwoDigits};
+constexpr UploadItem DTMFMemoryItem{"DTMFMemory", "*2105", dtmfMemoryDigits, changed<&D::DTMFMemoryChanged>,
+                                    Prefix::One, Index::TwoDigits};
+constexpr UploadItem DTMFDurItem{"DTMFDur", "*2106", stored<&D::DTMFDur>, changed<&D::DTMFDurChanged>};
+constexpr UploadItem DTMFDelayItem{"DTMFDelay", "*2107", stored<&D::DTMFDelay>, changed<&D::DTMFDelayChanged>};
+
+// The serial command of an item that the real-time-clock board may hold:
+// items from `firstOnBoard` on are awaited with the board's wait when it
+// answers itself, and followed by 100 ms. `pauseMs` lies between the
+// command and the start of its wait.
+void sendBoardItem(UploadWalk& w, const std::string& command, int n, int firstOnBoard, int pauseMs)
+{
+    const ReplyWait wait = n >= firstOnBoard ? UploadWalk::clockBoardWait() : ReplyWait::Controller;
+    w.sendSerial(command, wait, pauseMs);
+    if (wait == ReplyWait::ClockBoard) UploadWalk::sleep(100);
+}
+
+// Message macros and DTMF memories: 1 to `last`, the items from
+// `firstOnBoard` on held by the clock board.
+struct BoardItems {
+    const UploadItem& item;
+    int last, firstOnBoard;
+    int pauseMs;       // before an item is sent
+    int replyPauseMs;  // between a command and its wait
+    WhenSkipped whenSkipped;
+};
+
+void boardItems(UploadWalk& w, const BoardItems& items)
+{
+    for (int n = 1; n <= items.last; ++n) {
+        bool& flag = items.item.flag(n);
+        if (!w.selected({&flag})) {
+            if (items.whenSkipped == WhenSkipped::MakesSteps) w.step();
+            continue;
+        }
+        if (items.pauseMs > 0) UploadWalk::sleep(items.pauseMs);
+        if (w.serialMode())
+            sendBoardItem(w, serialText(items.item, n), n, items.firstOnBoard, items.replyPauseMs);
+        else
+            w.playDTMF([&] { playItem(items.item, n); });
+        flag = false;
+        w.checkInterrupt();
+        w.step();
+    }
+}
+
+// ---- Voice recorder ----------------------------------------------------------------------------
+
+std::string dvrSeconds(int n) { return "*" + store().DVRSeconds(n); }
+
+// The voice recorder's tables exist only as serial commands, and have no
+// change flags.
+constexpr UploadItem DVRSecondsItem{.name = "DVRSeconds", .keys = "*9091", .value = dvrSeconds, .flag = nullptr,
+    .index = Index::Digits, .serialOnly = true};
+constexpr UploadItem DVRTracksItem{.name = "DVRTracks", .keys = "*9092", .value = stored<&D::DVRTracks>,
+    .flag = nullptr, .index = Index::TwoDigits, .serialOnly = true};
+constexpr UploadItem DVRRowsUsedItem{.name = "DVRRowsUsed", .keys = "*9093", .value = stored<&D::DVRRowsUsed>,
+    .flag = nullptr, .index = Index::TwoDigits, .serialOnly = true};
+constexpr UploadItem ISDSelectItem{"ISDSelect", "*7007", stored<&D::ISDSelect>, changed<&D::ISDSelectChanged>};
+constexpr UploadItem VoiceResponseItem{"VoiceResponse", "*2135", stored<&D::VoiceResponse>,
+                                       changed<&D::VoiceResponseChanged>};
+
+} // namespace
+
+// ---- Macros ------------------------------------------------------------------------------------
+
+void sendS12ShortMacros(UploadWalk& w) { sendMacros(w, ShortMacros); }
+void sendS13ExtendedMacros(UploadWalk& w) { sendMacros(w, ExtendedMacros); }
+void sendS27Macros(UploadWalk& w) { sendMacros(w, Macros); }
+
+void sendS28PortToAllow(UploadWalk& w)
+{
+    for (int n = 1; n <= 105; ++n) {
+        // A restriction never loaded (macros 91 to 105 without the EEPROM)
+        // selects no port: sending it would lock the macro out everywhere.
+        if (trimBlanks(store().PortToAllow(n)).empty()) {
+            w.step();
+            continue;
+        }
+        sendItem(w, PortToAllowItem, n);
+    }
+}
+
+void sendS29ReceiverMacros(UploadWalk& w) { sendItem(w, {&RcvMacroActiveItem, &RcvMacroInactiveItem}, w.port); }
+
+void sendS30LogicInputMacros(UploadWalk& w)
+{
+    for (int n = 1; n <= 5; ++n) {
+        for (const UploadItem& item : LogicInputItems) {
+            // A macro "0" is no macro: it is not sent and its flag stays as it is.
+            if (item.value(n) == "0")
+                w.step();
+            else
+                sendItem(w, item, n);
+        }
+    }
+}
+
+// ---- Message macros and DTMF memories ------------------------------------------------------------
+
+void sendS33MessageMacros(UploadWalk& w)
+{
+    // A message macro that is not sent makes no progress step.
+    boardItems(w, {MessageMacroItem, store().HasRTC ? 70 : 40, 41, 150, 10, WhenSkipped::NoSteps});
+}
+
+void sendS34DTMFMemories(UploadWalk& w)
+{
+    boardItems(w, {DTMFMemoryItem, store().HasRTC ? 50 : 20, 21, 0, 0, WhenSkipped::MakesSteps});
+}
+
+void sendS35DTMFDur(UploadWalk& w) { sendItem(w, DTMFDurItem, 0); }
+void sendS36DTMFDelay(UploadWalk& w) { sendItem(w, DTMFDelayItem, 0); }
+
+// ---- Voice recorder and voice responses ----------------------------------------------------------
+
+void sendS58ISDSelect(UploadWalk& w) { sendItem(w, ISDSelectItem, 0); }
+void sendS60VoiceResponse(UploadWalk& w) { sendItem(w, VoiceResponseItem, 0); }
+
+void sendS66DVRTables(UploadWalk& w)
+{
+    // The tables exist only as serial commands: a DTMF upload makes the two
+    // steps without writing rows into the push-to-talk port.
+    const bool rows = w.complete && w.serialMode();
+    const auto row = [&w](const UploadItem& item, int n) {
+        w.sendSerial(serialText(item, n));
+        w.checkInterrupt();
+    };
+    if (rows) {
+        const int seconds = store().ISDSelect == "1" ? 128 : 64;
+        for (int n = 1; n <= seconds; ++n) row(DVRSecondsItem, n);
+    }
+    w.step();
+    if (rows) {
+        for (int n = 1; n <= 20; ++n) row(DVRTracksItem, n);
+        for (int n = 1; n <= 20; ++n) row(DVRRowsUsedItem, n);
+    }
+    w.step();
+}
+
+} // namespace pelix
