@@ -16,7 +16,6 @@
 #include "link/ui/UpdateDialog.h"
 #include "link/ui/UploadCommandQt.h"
 #include "platform/Platform.h"
-#include "platform/QtClock.h"
 #include "platform/QtSerial.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SimPty.h"
@@ -50,27 +49,6 @@ private:
     bool enabled_[2] = {false, false};
 };
 
-// Real time, with the prescribed waits added up.
-class CountingClock final : public Clock {
-public:
-    explicit CountingClock(const Ticks& ticks) : ticks_(ticks) {}
-    void sleep(int ms) override
-    {
-        const bool poll = ticks_.isEnabled(1) && (ms == 10 || ms == 50);
-        if (!poll) prescribedMs += ms;
-        inner_.sleep(ms);
-    }
-    std::int64_t nowMs() override { return inner_.nowMs(); }
-    LocalTime localTime() override { return inner_.localTime(); }
-    void pump() override { inner_.pump(); }
-
-    double prescribedMs = 0;
-
-private:
-    const Ticks& ticks_;
-    QtClock inner_;
-};
-
 // The Qt port, with the bytes read counted.
 class CountingSerial final : public SerialPort {
 public:
@@ -97,23 +75,16 @@ private:
     QtSerial inner_;
 };
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "pelix_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 void CompleteUploadFromTheCommandOverPty(benchmark::State& state)
 {
-    application();
+    bench::ensureApplication();
     test::ScriptedPrompts prompts;
     prompts.setLenient(true, Answer::Yes);  // Send Complete Configuration: Yes
     TimerState ticks;
-    CountingClock clock(ticks);
+    bench::CountingClock clock;
+    // Sleeps while the reply-wait timer runs are polls when they are the
+    // 10 ms or 50 ms steps of a poll.
+    clock.isPoll = [&ticks](int ms) { return ticks.isEnabled(1) && (ms == 10 || ms == 50); };
     CountingSerial serial;
     bench::PtyRig rig(clock, serial, &prompts);
     if (!rig.ready(state)) return;

@@ -9,12 +9,50 @@
 #include "database/Store.h"
 #include "link/SerialLink.h"
 #include "platform/Platform.h"
+#include "platform/QtClock.h"
 #include "support/SimPty.h"
 #include "support/TestPlatform.h"
 
+#include <QApplication>
+
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <functional>
+
 namespace pelix::bench {
+
+// The one application of the benchmark run (offscreen), made by the first
+// benchmark that needs one.
+inline QApplication& ensureApplication()
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+    static int argc = 1;
+    static char name[] = "pelix_bench";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    return *new QApplication(argc, argv);
+}
+
+// Real time, with the waits the code prescribes added up: every sleep but
+// those that `isPoll` calls the steps of a polling loop.
+class CountingClock final : public Clock {
+public:
+    void sleep(int ms) override
+    {
+        if (!isPoll || !isPoll(ms)) prescribedMs += ms;
+        inner_.sleep(ms);
+    }
+    std::int64_t nowMs() override { return inner_.nowMs(); }
+    LocalTime localTime() override { return inner_.localTime(); }
+    void pump() override { inner_.pump(); }
+
+    std::function<bool(int ms)> isPoll;
+    double prescribedMs = 0;
+
+private:
+    QtClock inner_;
+};
 
 class PtyRig {
 public:

@@ -329,8 +329,8 @@ void walkFields(Reader& r, std::span<const FieldRow> rows)
             }
             Text& v = row.slot(d, n);
             switch (row.coding) {
-            case Coding::Byte: v.assign(r.next()); break;
-            case Coding::ByteTrimmed: v = trimBlanks(r.next()); break;
+            case Coding::Byte: v = storableText(r.next()); break;
+            case Coding::ByteTrimmed: v = trimBlanks(storableText(r.next())); break;
             case Coding::Number: v = numberText(r.next()); break;
             case Coding::Word: v = decimal(readWord(r)); break;
             case Coding::Text: v = readText(r, row.lines); break;

@@ -5,6 +5,7 @@
 // own have a named function beside their table.
 
 #include "database/Store.h"
+#include "download/ImageText.h"
 
 #include <array>
 #include <cstdint>
@@ -77,9 +78,6 @@ const std::string& vocabularyWord(std::string_view code);
 std::string readMacroList(Reader& r, int n);
 // Packed macro code of five lines: up to eight DTMF keys.
 std::string readPackedCode(Reader& r);
-// A character the database file can hold as part of a text (no NUL, CR or
-// LF).
-inline bool storable(std::uint8_t c) { return c != 0 && c != '\n' && c != '\r'; }
 // Four bytes of an erased memory.
 inline bool allErased(const std::array<std::uint8_t, 4>& b)
 {

@@ -38,7 +38,7 @@ void messageMacro(Reader& r, D& d, int n, Slot slot)
 void idExtras(Reader& r, D& d, int n, Slot slot)
 {
     const std::string_view v = r.next();
-    if (strictByte(v) != 255) slot(d, n) = Text(v);
+    if (strictByte(v) != 255) slot(d, n) = storableText(v);
 }
 
 // Columns: offset, step text, coding, lines per entry, slot, first and last entry, rule, length item, own decoder.

@@ -18,7 +18,7 @@ using D = Declarations;
 // point; anything else is the day of a weekly one (Week left as it was).
 void setPointDay(Reader& r, D& d, int n, Slot)
 {
-    const Text v(r.next());
+    const Text v = storableText(r.next());
     if (v.size() == 2) {
         d.Monthly(n) = "1";
         d.Week(n) = v.substr(0, 1);

@@ -64,4 +64,13 @@ int countLines(std::string_view text)
     return n;
 }
 
+std::string storableText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (storable(static_cast<std::uint8_t>(c))) out += c;
+    return out;
+}
+
 } // namespace pelix

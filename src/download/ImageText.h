@@ -2,6 +2,7 @@
 // The text of a memory image file: read whole, split into lines at CR LF,
 // CR or LF (a line end at the very end of the file opens no further line).
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -41,5 +42,12 @@ private:
 
 // The number of lines of a text, as LineSplitter gives them.
 int countLines(std::string_view text);
+
+// A byte the database file can hold in a value: not NUL, CR or LF. The
+// decoders store no other: a value that loses bytes this way is checked
+// as it stands, like any other value of the image.
+inline bool storable(std::uint8_t c) { return c != 0 && c != '\n' && c != '\r'; }
+// The text without the bytes the database file cannot hold.
+std::string storableText(std::string_view text);
 
 } // namespace pelix

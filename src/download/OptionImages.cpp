@@ -100,13 +100,13 @@ std::int16_t LoadAPEram(const std::string& path)
     return decodeOptionImage(path, "Decode AP", ProgressLabel::DecodeAP, "LoadAPEram", "Error in Autopatch download",
                              [](std::string_view text, Declarations& d) {
         eachRecord(text, "RA", [&](std::string_view line) {
-            d.AutoDial(itemNumber(mid(line, 3, 3), 0, 1, 200)) = Text(mid(line, 6));
+            d.AutoDial(itemNumber(mid(line, 3, 3), 0, 1, 200)) = storableText(mid(line, 6));
         });
         eachRecord(text, "RT", [&](std::string_view line) {
-            d.TollRestrict(itemNumber(mid(line, 3, 3), 0, 1, 100)) = Text(mid(line, 6));
+            d.TollRestrict(itemNumber(mid(line, 3, 3), 0, 1, 100)) = storableText(mid(line, 6));
         });
-        eachRecord(text, "RS", [&](std::string_view line) { d.AnswerCode = Text(mid(line, 3)); });
-        eachRecord(text, "RR", [&](std::string_view line) { d.RingNumber = Text(mid(line, 3)); });
+        eachRecord(text, "RS", [&](std::string_view line) { d.AnswerCode = storableText(mid(line, 3)); });
+        eachRecord(text, "RR", [&](std::string_view line) { d.RingNumber = storableText(mid(line, 3)); });
         // "RI" records carry a value that the configuration does not hold.
     });
 }
@@ -121,9 +121,9 @@ std::int16_t LoadRTCEram(const std::string& path)
         eachRecord(text, "T1", [&](std::string_view line) {
             const int m = itemNumber(mid(line, 3, 2), 10, 11, 40);
             d.FreqString(m) = ReplaceNonDigits(mid(line, 5, 7));
-            d.CTCSS(m) = Text(mid(line, 12, 2));
-            d.CTCSSMode(m) = Text(mid(line, 14, 1));
-            d.RadioMode(m) = Text(mid(line, 15, 1));
+            d.CTCSS(m) = storableText(mid(line, 12, 2));
+            d.CTCSSMode(m) = storableText(mid(line, 14, 1));
+            d.RadioMode(m) = storableText(mid(line, 15, 1));
         });
         eachRecord(text, "T2", [&](std::string_view line) {
             const int m = itemNumber(mid(line, 3, 2), 40, 41, 70);
@@ -136,7 +136,7 @@ std::int16_t LoadRTCEram(const std::string& path)
             if (line.size() >= 2 && line.substr(line.size() - 2) == mid(line, 3, 2))
                 keys.remove_suffix(std::min<size_t>(2, keys.size()));
             std::string memory;
-            for (char key : keys) {
+            for (char key : storableText(keys)) {
                 memory += key;
                 memory += ' ';
             }

@@ -161,6 +161,38 @@ private:
     int timers_ = 0;
 };
 
+// The lines (or records) that begin in what arrives. The controller sends
+// the next line when it is acknowledged, and a line comes in over several
+// reads at the wire's pace: each line is acknowledged once, as soon as its
+// first bytes are in, so that the next one follows it without a gap and no
+// surplus acknowledgement crowds the line to the controller.
+class LineStarts {
+public:
+    // How many lines begin in this text.
+    int count(std::string_view text)
+    {
+        int n = 0;
+        for (char c : text) {
+            const bool end = c == '\r' || c == '\n';
+            if (!end && !open_) ++n;
+            open_ = !end;
+        }
+        return n;
+    }
+    // What arrives next begins a line of its own.
+    void restart() { open_ = false; }
+
+private:
+    bool open_ = false;
+};
+
+std::string repeated(std::string_view text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 // ---- The main memory -------------------------------------------------------------
 
 // The lines of the main memory as they arrive in chunks.
@@ -223,6 +255,7 @@ std::int16_t TarvokDownload()
             readInput();
             f.step = "Send eram query command";
             MainLines lines(image);
+            LineStarts starts;
             SendStr("\r\r");
             clock().sleep(50);
             SendStr("1SendEram\r");
@@ -243,7 +276,7 @@ std::int16_t TarvokDownload()
                     break;
                 if (!chunk.empty()) {
                     lines.take(chunk);
-                    SendStr("OK\r");
+                    if (const int begun = starts.count(chunk)) SendStr(repeated("OK\r", begun));
                 }
                 if (f.cancelled()) break;
                 if (chunk.empty()) serialPort().waitForInput(kInputWaitMs);
@@ -331,6 +364,7 @@ std::int16_t optionDownload(const OptionTransfer& t, const std::string& path)
             // two chunks is still seen.
             std::string tail;
             int count = 0;
+            LineStarts records;
             for (;;) {
                 at(GetBuffer);
                 const std::string chunk = readInput();
@@ -360,15 +394,24 @@ std::int16_t optionDownload(const OptionTransfer& t, const std::string& path)
                 if (!t.dropped(chunk)) {
                     image.write(chunk);
                     tail = seen.substr(seen.size() - std::min(seen.size(), kComplete.size() - 1));
-                    clock().sleep(t.ackDelayMs);
+                    // The rest of a record already acknowledged is written
+                    // and keeps the transfer alive, but asks for nothing.
+                    const int begun = records.count(chunk);
+                    if (begun) clock().sleep(t.ackDelayMs);
                     s.UpdateCheckTimer = 0;
-                    ++count;
-                    if (t.pumpBeforeAck) clock().pump();
-                    SendStr(t.ack);
-                    if (count <= t.maximum) progressWindow().setValue(count);
+                    if (begun) {
+                        count += begun;
+                        if (t.pumpBeforeAck) clock().pump();
+                        SendStr(repeated(t.ack, begun));
+                        progressWindow().setValue(std::min(count, t.maximum));
+                    }
                 }
                 at(TestMinus);
-                if (t.resendOnMinus && (startsWith(chunk, "-") || chunk == "Timeout")) SendStr(t.request);
+                if (t.resendOnMinus && (startsWith(chunk, "-") || chunk == "Timeout")) {
+                    // Asked again, the controller starts its answer afresh.
+                    SendStr(t.request);
+                    records.restart();
+                }
                 at(TestCancel);
                 if (f.cancelled()) break;
                 at(LoopEnd);

@@ -28,16 +28,17 @@ inline constexpr int kAPTransferMaximum = 10;
 
 // "1SendEram": the main memory into Memfile, one line (CR LF) per memory
 // byte. Every complete line that arrives is written (CR LF, CR or LF ends a
-// line; empty lines are dropped) and every non-empty chunk is acknowledged
-// "OK" + CR. A line or trailing text holding "Complete" or "+" ends the
-// data; so does the 4546th line counted from 0.
+// line; empty lines are dropped). Each line is acknowledged "OK" + CR once,
+// as soon as its first bytes are in (the end marker counts as a line). A
+// line or trailing text holding "Complete" or "+" ends the data; so does
+// the 4546th line counted from 0.
 std::int16_t TarvokDownload();
 
 // "1SendRTCEram" and "1SendAPEram": the option memories into RTCMemfile and
-// APMemfile, written as received and acknowledged "r" or "o" + CR per
-// written chunk, ended by "Complete" (also when it shares a chunk with
-// records or is split over two chunks). Both end by sending the lock code
-// and the terminator.
+// APMemfile, written as received and acknowledged "r" or "o" + CR once per
+// record, in the read where the record begins; ended by "Complete" (also
+// when it shares a chunk with records or is split over two chunks). Both
+// end by sending the lock code and the terminator.
 std::int16_t RTCDownload();
 std::int16_t APDownload();
 

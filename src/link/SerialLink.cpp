@@ -206,6 +206,11 @@ bool runWait(const std::string& command, const WaitRules& rules)
                 removeLineBreaks(reply);
                 clk.pump();
             }
+            // The line end of the answer before may still be coming in when
+            // the next command has gone out (an answer arrives byte by byte,
+            // and the wait took its "+" as soon as it came): it is no part of
+            // this reply, and must not hide the "+" that follows it.
+            if (!rules.clockBoard) reply.erase(0, reply.find_first_not_of("\r\n"));
 
             step = "Check for ACK";
             const bool ack = rules.clockBoard ? reply.find_first_of("+G") != std::string::npos

@@ -106,6 +106,25 @@ TEST_F(OptionImagesTest, RTCRecords)
     EXPECT_EQ(progress.calls.front(), "show Decode RTC|lblDecodingRTC|bar 0");
 }
 
+TEST_F(OptionImagesTest, NoRecordStoresAByteTheDatabaseFileCannotHold)
+{
+    using namespace std::string_literals;
+    // NUL bytes in the records of a noisy line: dropped from what is stored.
+    ClearAllData();
+    EXPECT_EQ(LoadAPEram(writeImage("RA0015\0" "55\r\nRT0019\0" "1\r\nRS1\0#\r\nRR\0" "4\r\n"s, "ap.mem")), 0);
+    const Declarations& d = store();
+    EXPECT_EQ(d.AutoDial(1), "555");
+    EXPECT_EQ(d.TollRestrict(1), "91");
+    EXPECT_EQ(d.AnswerCode, "1#");
+    EXPECT_EQ(d.RingNumber, "4");
+    EXPECT_EQ(LoadRTCEram(writeImage("T10114652008\0A1\r\nT3011\0" "2#\r\n"s, "rtc.mem")), 0);
+    EXPECT_EQ(d.FreqString(11), "1465200");
+    EXPECT_EQ(d.CTCSS(11), "8");
+    EXPECT_EQ(d.CTCSSMode(11), "A");
+    EXPECT_EQ(d.RadioMode(11), "1");
+    EXPECT_EQ(d.DTMFMemory(21), "1 2 # ");
+}
+
 TEST_F(OptionImagesTest, RTCIndexesOutsideTheOptionsItemsAndBadMessageRecordsStop)
 {
     for (const char* bad : {"T1001465202123A", "T1311465202123A", "T200*1*1", "T231*1*1", "T300", "T33112",

@@ -110,5 +110,29 @@ TEST_F(WholeImageTest, AClearedMemoryDecodesWithoutAnyNulAndLoads)
     EXPECT_EQ(bytes.find('\0'), std::string::npos);
 }
 
+TEST_F(WholeImageTest, NoValueKeepsAByteTheDatabaseFileCannotHold)
+{
+    // A NUL in the lines of fields stored as they read (a corrupted image or
+    // a noisy line): the byte is dropped, and what is left is checked by
+    // the load like any other value.
+    using namespace std::string_literals;
+    const Declarations& d = decodeWith([](ImageBuilder& b) {
+        b.raw(11, "\0"s);        // HangTime1(1): nothing left
+        b.raw(12, "1\0" "2"s);   // HangTime1(2)
+        b.raw(3678, " 1\0 "s);   // ConstantID(1), trimmed
+        b.raw(616, "1\0" "3"s);  // set point 1: week 1, day 3
+    });
+    EXPECT_EQ(d.HangTime1(1), "");
+    EXPECT_EQ(d.HangTime1(2), "12");
+    EXPECT_EQ(d.ConstantID(1), "1");
+    EXPECT_EQ(d.Monthly(1), "1");
+    EXPECT_EQ(d.Week(1), "1");
+    EXPECT_EQ(d.DOW(1), "3");
+    const std::string bytes = writeAndLoad();
+    EXPECT_EQ(bytes.find('\0'), std::string::npos);
+    EXPECT_NE(readFile(tp.desktop.folder.file("error.log")).find("HangTime1(1)"), std::string::npos);
+    EXPECT_NE(store().HangTime1(1), "");
+}
+
 } // namespace
 } // namespace pelix::test

@@ -50,6 +50,7 @@ TEST_F(ReplyWaits, ControllerReplies)
     const WaitCase cases[] = {
         {"ack", Fault::reply("+\r\n"), false, 1, "", 0, 50},
         {"ack then CR LF in a later read", Fault::split("+", "\r\n"), false, 1, "", 0, 50},
+        {"ack behind the line end of the answer before", Fault::reply("\r\n+\r\n"), false, 1, "", 0, 50},
         {"ack split after other text", Fault::split("x", "+"), false, 1, "", 20, 100},
         {"plus not first", Fault::reply("x+"), true, 4, "Tarvok Communications Error", 6000, 6500},
         {"nack changes nothing", Fault::reply("-"), true, 4, "Tarvok Communications Error", 6000, 6500},
@@ -134,6 +135,20 @@ TEST_F(ReplyWaits, AStalePlusDoesNotAcknowledgeTheNextCommand)
     tp.prompts.expect("Tarvok Communications Error");
     sendAndWait(Command);
     EXPECT_TRUE(store().CommError);
+}
+
+TEST_F(ReplyWaits, AtTheWirePaceTheLineEndOfOneAnswerDoesNotHideTheNext)
+{
+    // The wait takes the "+" as soon as it arrives; the answer's CR LF
+    // follows while the next command (with its pause) goes out.
+    openSerial();
+    sim.paced = true;
+    sendAndWait("1*2060123");
+    const std::int64_t start = tp.clock.nowMs();
+    sendAndWait("1*2061123", pelix::ReplyWait::Controller, 20);
+    EXPECT_FALSE(store().CommError);
+    EXPECT_LT(tp.clock.nowMs() - start, 100);
+    EXPECT_EQ(sim.model.count("1*2061123"), 1);
 }
 
 TEST_F(ReplyWaits, ClosedPortFailsAtOnceWithoutABoxButTheResetCommandPasses)

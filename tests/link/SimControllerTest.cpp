@@ -47,11 +47,24 @@ TEST(SimulatedController, ThePortDeliversRepliesOnVirtualTime)
     SimController sim;
     sim.paced = true;
     ASSERT_TRUE(sim.open(1, "/dev/ttyS0"));
-    sim.write("1*2060\r");  // 7 bytes out, 3 back, 2 ms to think: about 7.2 ms
-    tp.clock.advance(7);
+    // 7 bytes out (3.6 ms), 2 ms to think, then the answer byte by byte:
+    // "+" at 6.2 ms, CR at 6.7 ms, LF at 7.2 ms.
+    sim.write("1*2060\r");
+    tp.clock.advance(6);
     EXPECT_EQ(sim.readAll(), "");
     tp.clock.advance(1);
-    EXPECT_EQ(sim.readAll(), "+\r\n");
+    EXPECT_EQ(sim.readAll(), "+\r");
+    tp.clock.advance(1);
+    EXPECT_EQ(sim.readAll(), "\n");
+    // What the PC writes queues behind what is still on its way, and answers
+    // leave in the order they were given.
+    sim.model.faultOn("1*2061", Fault::late(20, "a"));
+    sim.write("1*2061\r1*2062\r");
+    tp.clock.advance(40);
+    EXPECT_EQ(sim.readAll(), "a+\r\n");
+    EXPECT_EQ(sim.model.count("1*2062"), 1);
+    EXPECT_EQ(sim.wire.bytesReceived, 21u);
+    EXPECT_EQ(sim.wire.bytesSent, 7u);
     sim.inject("late", 20);
     tp.clock.advance(20);
     EXPECT_EQ(sim.readAll(), "late");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pelix::test {
 
@@ -102,7 +103,8 @@ std::string ControllerModel::answer(const std::string& command) const
 ControllerModel::Outcome ControllerModel::receive(const std::string& bytes)
 {
     Outcome out;
-    for (char c : bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
         if (c != '\r') {
             partial_ += c;
             continue;
@@ -114,6 +116,7 @@ ControllerModel::Outcome ControllerModel::receive(const std::string& bytes)
             continue;
         }
         Outcome one = handle(command);
+        for (Reply& r : one.replies) r.endByte = i;
         out.replies.insert(out.replies.end(), one.replies.begin(), one.replies.end());
         out.portGone = out.portGone || one.portGone;
     }
@@ -167,6 +170,63 @@ ControllerModel::Outcome ControllerModel::handle(const std::string& command)
     case Fault::Kind::PortGone: out.portGone = true; break;
     }
     return out;
+}
+
+// ---- ControllerLine -------------------------------------------------------------------
+
+ControllerModel::Outcome ControllerLine::receive(ControllerModel& model, const std::string& bytes, double nowMs)
+{
+    bytesReceived += bytes.size();
+    // The bytes follow what is still on its way to the controller.
+    const double start = paced ? std::max(inFreeMs_, nowMs) : nowMs;
+    if (paced) inFreeMs_ = start + ByteMs * static_cast<double>(bytes.size());
+    ControllerModel::Outcome out = model.receive(bytes);
+    for (const ControllerModel::Reply& r : out.replies) {
+        const double arrived = paced ? start + ByteMs * static_cast<double>(r.endByte + 1) : nowMs;
+        queue_.push_back({arrived + static_cast<double>(r.delayMs), r.text});
+    }
+    return out;
+}
+
+// An answer starts when it is due and the answers before it have gone out.
+double ControllerLine::startOf(const Answer& a) const
+{
+    return a.startMs >= 0 ? a.startMs : std::max(a.dueMs, outFreeMs_);
+}
+
+std::string ControllerLine::take(double nowMs)
+{
+    std::string out;
+    while (!queue_.empty()) {
+        Answer& a = queue_.front();
+        const double start = startOf(a);
+        if (start > nowMs) break;
+        a.startMs = start;
+        // Unpaced, an answer arrives whole; paced, byte by byte.
+        std::size_t arrived = a.bytes.size();
+        if (paced) arrived = std::min(arrived, static_cast<std::size_t>((nowMs - start) / ByteMs + 1e-9));
+        out.append(a.bytes, a.taken, arrived - std::min(arrived, a.taken));
+        a.taken = std::max(a.taken, arrived);
+        if (a.taken < a.bytes.size()) break;
+        outFreeMs_ = paced ? start + ByteMs * static_cast<double>(a.bytes.size()) : start;
+        queue_.erase(queue_.begin());
+    }
+    bytesSent += out.size();
+    return out;
+}
+
+double ControllerLine::nextArrival() const
+{
+    if (queue_.empty()) return std::numeric_limits<double>::infinity();
+    const Answer& a = queue_.front();
+    const double start = startOf(a);
+    if (!paced) return start;
+    return start + ByteMs * static_cast<double>(a.taken + 1);
+}
+
+void ControllerLine::clear()
+{
+    queue_.clear();
 }
 
 // ---- SimController ------------------------------------------------------------------
@@ -231,25 +291,12 @@ bool SimController::open(int port, const std::string& device)
     return true;
 }
 
-void SimController::schedule(const ControllerModel::Reply& reply, std::int64_t commandEndMs)
-{
-    double at = static_cast<double>(commandEndMs + reply.delayMs);
-    if (paced) at += ByteMs * static_cast<double>(reply.text.size());
-    pending_.push_back({static_cast<std::int64_t>(std::ceil(at)), reply.text});
-}
-
 bool SimController::write(const std::string& bytes)
 {
     if (!open_ || lost_) return false;
     const std::int64_t now = clockNow();
     received_.push_back({now, bytes});
-    std::int64_t end = now;
-    if (paced) {
-        wireFreeMs_ = std::max(wireFreeMs_, static_cast<double>(now)) + ByteMs * static_cast<double>(bytes.size());
-        end = static_cast<std::int64_t>(std::ceil(wireFreeMs_));
-    }
-    ControllerModel::Outcome out = model.receive(bytes);
-    for (const auto& r : out.replies) schedule(r, end);
+    const ControllerModel::Outcome out = wire.receive(model, bytes, static_cast<double>(now));
     if (out.portGone) loseDevice();
     return true;
 }
@@ -264,15 +311,18 @@ std::string SimController::readAll()
     auto due = std::find_if(pending_.begin(), pending_.end(), [now](const Pending& p) { return p.atMs > now; });
     for (auto it = pending_.begin(); it != due; ++it) out += it->bytes;
     pending_.erase(pending_.begin(), due);
-    return out;
+    return out + wire.take(static_cast<double>(now));
 }
 
 void SimController::waitForInput(int ms)
 {
     const std::int64_t now = clockNow();
     std::int64_t until = now + std::max(ms, 0);
-    if (open_ && !lost_)
+    if (open_ && !lost_) {
         for (const Pending& p : pending_) until = std::min(until, std::max(p.atMs, now));
+        const double next = wire.nextArrival();
+        if (next < static_cast<double>(until)) until = std::max(now, static_cast<std::int64_t>(std::ceil(next - 1e-9)));
+    }
     clock().sleep(static_cast<int>(until - now));
 }
 
@@ -297,6 +347,7 @@ void SimController::close()
     lost_ = false;
     dtr_ = rts_ = false;
     pending_.clear();
+    wire.clear();
     model.stopSending();
     line("close");
 }

@@ -80,10 +80,12 @@ struct Fault {
 
 class ControllerModel {
 public:
-    // One answer, due delayMs after the command's carriage return arrived.
+    // One answer, due delayMs after the command's carriage return arrived;
+    // endByte is where that carriage return lies in the bytes received.
     struct Reply {
         std::string text;
         std::int64_t delayMs = 0;
+        std::size_t endByte = 0;
     };
     struct Outcome {
         std::vector<Reply> replies;
@@ -147,6 +149,12 @@ public:
     const std::vector<std::string>& commands() const { return commands_; }
     // How many bare carriage returns arrived.
     int bareReturns() const { return bareReturns_; }
+    // How many times this exact command arrived.
+    int count(const std::string& command) const
+    {
+        auto it = receptions_.find(command);
+        return it == receptions_.end() ? 0 : it->second;
+    }
 
 private:
     Outcome handle(const std::string& command);
@@ -170,6 +178,47 @@ private:
     std::map<Memory, int> sent_;
 };
 
+// The two directions of the cable as the controller sees them, on a time
+// in milliseconds that the transport keeps. The controller acts on a
+// command once its carriage return has arrived, and answers latencyMs
+// later; its answers leave one after another in the order it gave them
+// (an answer never overtakes an earlier one). Paced at 19200 baud 8N1,
+// every byte takes ByteMs in either direction: what the computer writes
+// arrives byte by byte behind what it wrote before, and an answer comes
+// out byte by byte, so that a line is read in pieces as on a real port.
+class ControllerLine {
+public:
+    static constexpr double ByteMs = 10.0 * 1000.0 / 19200.0;
+
+    bool paced = false;
+
+    // Bytes the computer wrote at nowMs: the model hears them and its
+    // answers are queued.
+    ControllerModel::Outcome receive(ControllerModel& model, const std::string& bytes, double nowMs);
+    // The answer bytes that have arrived by nowMs, in order.
+    std::string take(double nowMs);
+    // When the next answer byte arrives; +infinity when none is queued.
+    double nextArrival() const;
+    // Forgets the queued answers (the port was closed).
+    void clear();
+
+    // Bytes that crossed the cable each way (answers as they are taken).
+    std::size_t bytesReceived = 0;
+    std::size_t bytesSent = 0;
+
+private:
+    struct Answer {
+        double dueMs;
+        std::string bytes;
+        double startMs = -1;  // when its first byte went out, once known
+        std::size_t taken = 0;
+    };
+    double startOf(const Answer& a) const;
+    std::vector<Answer> queue_;
+    double inFreeMs_ = 0;   // the computer-to-controller line is free again
+    double outFreeMs_ = 0;  // the controller's line is free again
+};
+
 // The in-process transport: a serial port on virtual time. Constructing it
 // installs it as the platform's serial port (a TestPlatform must already
 // be installed); destroying it puts the previous one back.
@@ -185,8 +234,10 @@ public:
     // ---- Configuration -------------------------------------------------
     // Ports that fail to open, with the reason given ("no such device").
     std::map<int, std::string> openFailures;
+    // The cable: its pacing and the bytes that crossed it.
+    ControllerLine wire;
     // Pace the bytes at 19200 baud 8N1 (10 bits a byte) both ways.
-    bool paced = false;
+    bool& paced = wire.paced;
 
     // Bytes that arrive unasked at the given virtual time (a stale "+").
     void inject(const std::string& bytes, std::int64_t atMs);
@@ -231,12 +282,11 @@ public:
     void setRts(bool on) override;
     void close() override;
 
-    static constexpr double ByteMs = 10.0 * 1000.0 / 19200.0;
+    static constexpr double ByteMs = ControllerLine::ByteMs;
 
 private:
     static std::int64_t clockNow();
     void line(const std::string& what);
-    void schedule(const ControllerModel::Reply& reply, std::int64_t commandEndMs);
 
     struct Pending {
         std::int64_t atMs;
@@ -253,7 +303,6 @@ private:
     bool lost_ = false;
     bool dtr_ = false;
     bool rts_ = false;
-    double wireFreeMs_ = 0;  // when the line from the PC is free again (paced)
 };
 
 } // namespace pelix::test

@@ -10,17 +10,9 @@
 
 namespace pelix::test {
 
-namespace {
-
-std::chrono::microseconds wireTime(std::size_t bytes)
+PtyController::PtyController(bool paced)
 {
-    return std::chrono::microseconds(static_cast<long long>(SimController::ByteMs * 1000.0 * static_cast<double>(bytes)));
-}
-
-} // namespace
-
-PtyController::PtyController(bool paced) : paced_(paced)
-{
+    line_.paced = paced;
     int slave = -1;
     char name[256] = {};
     if (::openpty(&master_, &slave, name, nullptr, nullptr) != 0) return;
@@ -71,6 +63,29 @@ std::string PtyController::receivedText()
     return received_;
 }
 
+int PtyController::count(const std::string& command)
+{
+    std::lock_guard lock(mutex_);
+    return model_.count(command);
+}
+
+std::size_t PtyController::bytesReceived()
+{
+    std::lock_guard lock(mutex_);
+    return line_.bytesReceived;
+}
+
+std::size_t PtyController::bytesSent()
+{
+    std::lock_guard lock(mutex_);
+    return line_.bytesSent;
+}
+
+double PtyController::nowMs() const
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - origin_).count();
+}
+
 void PtyController::hangUp()
 {
     // Back only once the serving thread has closed both sides, so that the
@@ -82,8 +97,8 @@ void PtyController::hangUp()
 
 void PtyController::serve()
 {
-    using Clock = std::chrono::steady_clock;
     char buffer[4096];
+    std::string unwritten;  // answer bytes the pty would not take yet
     while (!stop_) {
         if (hungUp_) {
             // Closing both sides we hold makes the program's side fail as an
@@ -94,41 +109,28 @@ void PtyController::serve()
             master_ = slaveKeep_ = -1;
             return;
         }
-        // Wake for input, for the next answer that falls due, and at least
-        // every millisecond to see stop() and hangUp().
-        auto wait = std::chrono::nanoseconds(std::chrono::milliseconds(1));
+        // Wake for input, for the next answer byte that falls due, and at
+        // least every millisecond to see stop() and hangUp().
+        double waitMs = 1.0;
         {
             std::lock_guard lock(mutex_);
-            if (!outgoing_.empty())
-                wait = std::clamp(std::chrono::nanoseconds(outgoing_.front().at - Clock::now()),
-                                  std::chrono::nanoseconds(0), wait);
+            waitMs = std::clamp(line_.nextArrival() - nowMs(), 0.0, waitMs);
         }
         pollfd p{master_, POLLIN, 0};
-        const timespec timeout{0, static_cast<long>(wait.count())};
+        const timespec timeout{0, static_cast<long>(waitMs * 1e6)};
         ::ppoll(&p, 1, &timeout, nullptr);
         const ssize_t n = ::read(master_, buffer, sizeof buffer);
-        const TimePoint now = Clock::now();
         std::lock_guard lock(mutex_);
+        const double now = nowMs();
         if (n > 0) {
             const std::string bytes(buffer, static_cast<std::size_t>(n));
             received_ += bytes;
-            TimePoint end = now;
-            if (paced_) {
-                lineFree_ = std::max(lineFree_, now) + wireTime(bytes.size());
-                end = lineFree_;
-            }
-            for (const auto& r : model_.receive(bytes).replies) {
-                TimePoint at = end + std::chrono::milliseconds(r.delayMs);
-                if (paced_) at += wireTime(r.text.size());
-                outgoing_.push_back({at, r.text});
-            }
+            line_.receive(model_, bytes, now);
         }
-        std::stable_sort(outgoing_.begin(), outgoing_.end(),
-                         [](const Outgoing& a, const Outgoing& b) { return a.at < b.at; });
-        while (!outgoing_.empty() && outgoing_.front().at <= now) {
-            const std::string& out = outgoing_.front().bytes;
-            if (::write(master_, out.data(), out.size()) < 0 && errno != EAGAIN) break;
-            outgoing_.erase(outgoing_.begin());
+        unwritten += line_.take(now);
+        if (!unwritten.empty()) {
+            const ssize_t w = ::write(master_, unwritten.data(), unwritten.size());
+            if (w > 0) unwritten.erase(0, static_cast<std::size_t>(w));
         }
     }
 }

@@ -6,8 +6,9 @@
 //     pty.withModel([](ControllerModel& m) { m.faultOn("1*2060", Fault::silence()); });
 //     ... map COM1 to pty.device() in pelix.ini and run the code ...
 // A pty has no modem lines: push-to-talk keying is tested on SimController.
-// With `paced` the controller takes the wire time of 19200 baud 8N1 for
-// every byte in either direction before it acts on it.
+// With `paced` every byte takes the wire time of 19200 baud 8N1 in either
+// direction (ControllerLine): the controller acts on a command once its
+// last byte has crossed, and its answers come out byte by byte.
 
 #include "support/SimController.h"
 
@@ -41,6 +42,11 @@ public:
     std::vector<std::string> commandsEndingWith(const std::string& last);
     // Everything received so far.
     std::string receivedText();
+    // How many times this exact command arrived.
+    int count(const std::string& command);
+    // Bytes that crossed the cable each way so far.
+    std::size_t bytesReceived();
+    std::size_t bytesSent();
 
     // The device vanishes: the master side is closed for good before this
     // returns.
@@ -48,21 +54,17 @@ public:
 
 private:
     using TimePoint = std::chrono::steady_clock::time_point;
-    struct Outgoing {
-        TimePoint at;
-        std::string bytes;
-    };
     void serve();
+    double nowMs() const;
 
     std::string device_;
     int master_ = -1;
     int slaveKeep_ = -1;  // keeps the pty usable while the program has it closed
-    bool paced_;
     std::mutex mutex_;
     ControllerModel model_;
+    ControllerLine line_;
     std::string received_;
-    std::vector<Outgoing> outgoing_;
-    TimePoint lineFree_{};
+    const TimePoint origin_ = std::chrono::steady_clock::now();
     std::atomic<bool> stop_{false};
     std::atomic<bool> hungUp_{false};
     std::thread thread_;

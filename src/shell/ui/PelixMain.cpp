@@ -501,7 +501,7 @@ void PelixMain::loadSequence()
             std::string path = ReadSetting("Main", recentFileKey(n), ini);
             if (!path.empty() && fileExists(path)) fUpdateFilesList(path);
         }
-        setWindowTitle(QString::fromLatin1(("Version " + store().ProgramVersion).c_str()));
+        showCaption();
         applyStoredGeometry();
         LoadLinkSettings();
         setCheckMarksFromSettings();
@@ -704,12 +704,19 @@ void PelixMain::fUnloadForms()
         w->deleteLater();
     }
     ClearAllData();
+    showCaption();
+}
+
+void PelixMain::showCaption()
+{
+    const Declarations& s = store();
+    setWindowTitle(s.FileLoaded ? qpath(fGetCaption()) : QString::fromLatin1(("Version " + s.ProgramVersion).c_str()));
 }
 
 void PelixMain::runAfterLoadSteps(bool setCaption)
 {
     Declarations& s = store();
-    if (setCaption) setWindowTitle(qpath(fGetCaption()));
+    if (setCaption) showCaption();
     tabs_->setEnabled(true);
     currentTab_ = 0;
     settingTab_ = true;

@@ -64,11 +64,16 @@ public:
     // 0 when the editor of the current tab has nothing unapplied; 8 after
     // telling the user and putting the tab strip back.
     std::int16_t fCheckUnappliedChanges();
-    // Destroys every editor window, then clears the configuration.
+    // Destroys every editor window, then clears the configuration; the
+    // caption names no file until a load succeeds.
     void fUnloadForms();
     // The steps after a load: caption (when asked), tab strip on, tab 0,
     // the unlock-code window on a lock/terminator conflict, timers editor.
     void runAfterLoadSteps(bool setCaption);
+    // The caption: the loaded file (fGetCaption), or the program's version
+    // alone while no file is loaded, so that empty editors never appear
+    // under the name of a file that was not touched.
+    void showCaption();
     void fClearSerialPortChecks();
     void fClearDTMFPortChecks();
 

@@ -478,6 +478,9 @@ void PelixMain::chooseOption(Option option, bool yes)
     WriteSetting("Version", row.key, yes ? "1" : "0", s.DatFilePath);
     fUnloadForms();
     FileLoad();
+    // The same file again: its name comes back with it, or stays away when
+    // the reload failed.
+    showCaption();
     runAfterLoadSteps(false);
 }
 

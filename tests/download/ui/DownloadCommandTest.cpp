@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace pelix::test {
@@ -68,6 +69,8 @@ protected:
 TEST_F(DownloadCommandTest, NoToBothQuestionsGivesTheFileLoadedAsOpened)
 {
     startSerial();
+    // Both directions at 19200 baud, as on the controller's cable.
+    sim.paced = true;
     store().HasNalto = true;  // from an earlier file: No says otherwise now
     sim.model.mainImage = linesOf(mainImage(4488));
     sim.model.accessReply = "YES";
@@ -100,6 +103,12 @@ TEST_F(DownloadCommandTest, NoToBothQuestionsGivesTheFileLoadedAsOpened)
     EXPECT_EQ(c[2], "1SendEram");
     EXPECT_EQ(c[c.size() - 2], "1GetVersion");
     EXPECT_EQ(c.back(), "4321#");
+    // One "OK" per line and one for "Complete": the line to the controller
+    // stays free, and the version query is answered in time.
+    const auto request = c.begin() + 2;
+    const auto version = std::find(request, c.end(), "1GetVersion");
+    EXPECT_EQ(std::count(request, version, "OK"), 4488 + 1);
+    EXPECT_EQ(version - request, 4488 + 2);
     EXPECT_FALSE(sim.isOpen());
 }
 
@@ -215,6 +224,7 @@ TEST_F(DownloadCommandTest, FailedTransferOrDecodeLeavesAnEmptyConfigurationAndN
     startSerial();
     open(dat("clean.dat"));
     ASSERT_TRUE(store().FileLoaded);
+    ASSERT_TRUE(w->windowTitle().contains("clean.dat"));
     const std::string transferError =
         "An error occurred during the download\r\n\r\nThe download is not complete and is not useable\r\n\r\n"
         "Please check your cables and connection to the controller and try again";
@@ -232,6 +242,9 @@ TEST_F(DownloadCommandTest, FailedTransferOrDecodeLeavesAnEmptyConfigurationAndN
     EXPECT_EQ(store().Lock, "");
     EXPECT_FALSE(std::filesystem::exists(datPath()));
     EXPECT_TRUE(w->menuBar()->isEnabled());
+    // The editors are empty: the caption names no file, neither the one
+    // open before (untouched) nor the new one (never written).
+    EXPECT_EQ(w->windowTitle(), "Version 8.00");
 
     // Escape during the transfer, by the progress window's button.
     sim.model.clearFaults();
@@ -248,8 +261,9 @@ TEST_F(DownloadCommandTest, FailedTransferOrDecodeLeavesAnEmptyConfigurationAndN
     tp.clock.onPump = nullptr;
     EXPECT_FALSE(store().DownloadCancelled);
 
-    // An image the decoder refuses: 4053 lines.
+    // An image the decoder refuses (4053 lines), with a file open before.
     sim.model.mainImage = linesOf(mainImage(4053));
+    open(dat("clean.dat"));
     expectConfirm();
     tp.prompts.expect("***** Pelix SYSTEM ERROR *****").containing("Location = LoadEram: LoadEram");
     tp.prompts.expect("ERAM Decode Error")
@@ -259,6 +273,7 @@ TEST_F(DownloadCommandTest, FailedTransferOrDecodeLeavesAnEmptyConfigurationAndN
     tp.prompts.verify();
     EXPECT_FALSE(store().FileLoaded);
     EXPECT_FALSE(std::filesystem::exists(datPath()));
+    EXPECT_EQ(w->windowTitle(), "Version 8.00");
 }
 
 TEST_F(DownloadCommandTest, OptionFailuresGoOn)

@@ -154,6 +154,7 @@ TEST_F(ImportCommandTest, UndecodableMainImageStops)
 {
     startSerial();
     open(dat("clean.dat"));
+    ASSERT_TRUE(w->windowTitle().contains("clean.dat"));
     expectMainDialog(write("main.mem", ImageBuilder(100).str()));
     tp.prompts.expect("***** Pelix SYSTEM ERROR *****").containing("Location = LoadEram: LoadEram");
     tp.prompts.expect("ERAM Decode Error");
@@ -161,6 +162,8 @@ TEST_F(ImportCommandTest, UndecodableMainImageStops)
     tp.prompts.verify();
     EXPECT_FALSE(store().FileLoaded);
     EXPECT_FALSE(std::filesystem::exists(datPath()));
+    // The editors are empty: the caption names no file.
+    EXPECT_EQ(w->windowTitle(), "Version 8.00");
 }
 
 } // namespace pelix::test

@@ -7,6 +7,7 @@
 #include "download/LoadEram.h"
 #include "download/Transfers.h"
 #include "platform/QtClock.h"
+#include "support/TestPlatform.h"
 #include "platform/QtSerial.h"
 #include "support/RecordingProgress.h"
 #include "support/SimPty.h"
@@ -14,6 +15,25 @@
 namespace pelix::test {
 
 namespace {
+
+// Real time, with the main window's one-second ticks delivered in the pumps
+// so that the transfers' time-outs work.
+class TickingClock final : public Clock {
+public:
+    explicit TickingClock(TestTicks& ticks) : ticks_(ticks) {}
+    void sleep(int ms) override { inner_.sleep(ms); }
+    std::int64_t nowMs() override { return inner_.nowMs(); }
+    LocalTime localTime() override { return inner_.localTime(); }
+    void pump() override
+    {
+        inner_.pump();
+        ticks_.deliver();
+    }
+
+private:
+    TestTicks& ticks_;
+    QtClock inner_;
+};
 
 class TransfersOverPty : public ::testing::Test {
 protected:
@@ -38,25 +58,43 @@ protected:
         store() = Declarations{};
     }
 
+    // COM1 on another controller.
+    void useController(PtyController& other)
+    {
+        tp.desktop.folder.write("pelix.ini", "[Ports]\r\nCOM1=" + other.device() + "\r\n");
+    }
+
     TestPlatform tp;
     RecordingProgress progress;
-    QtClock clock;
+    TickingClock clock{tp.ticks};
     PtyController pty;
     QtSerial serial;
 };
 
 } // namespace
 
-TEST_F(TransfersOverPty, MainImageDecodesWithTheServedLockCode)
+TEST_F(TransfersOverPty, AtTheWirePaceOneAcknowledgementPerLineAndTheVersionFollows)
 {
+    // Both directions at 19200 baud, as on the controller's cable.
+    PtyController paced(true);
+    useController(paced);
     ImageBuilder image = mainImage(4054);
-    pty.withModel([&](ControllerModel& m) { m.mainImage = linesOf(image); });
+    paced.withModel([&](ControllerModel& m) {
+        m.latencyMs = 0;
+        m.mainImage = linesOf(image);
+        m.firmwareVersion = "80012";
+    });
     ASSERT_EQ(TarvokDownload(), 0);
     EXPECT_EQ(readFile(memoryImagePaths().Memfile), image.str("\r\n"));
+    // The flush, one per line, one for "Complete".
+    EXPECT_EQ(paced.count("OK"), 4054 + 2);
     ASSERT_EQ(LoadEram(memoryImagePaths().Memfile), 0);
     EXPECT_EQ(store().Lock, "4321");
     EXPECT_EQ(store().Terminator, "#");
     EXPECT_FALSE(serial.isOpen());
+    ASSERT_EQ(VersionDownload(), 0);
+    EXPECT_EQ(store().FirmwareVersion, "80012");
+    EXPECT_EQ(paced.commandsEndingWith("4321#").back(), "4321#");
 }
 
 TEST_F(TransfersOverPty, SplitLinesAndOptionAndVersion)

@@ -14,7 +14,7 @@ struct ChunkCase {
     const char* name;
     std::vector<std::string> chunks;
     std::string image;  // the file written
-    int acks;           // "OK" after the request
+    int acks;           // "OK" after the request: one per line begun
 };
 
 } // namespace
@@ -23,18 +23,20 @@ struct ChunkCase {
 
 TEST_F(TransferTest, MainMemoryChunkings)
 {
+    // One controller chunk per acknowledgement; a form feed splits a chunk
+    // into reads of its own.
     const ChunkCase cases[] = {
         {"a line per chunk", {"0,1\r\n", "1,2\r\n", "Complete"}, "0,1\r\n1,2\r\n", 3},
-        {"a line split over two chunks", {"0,", "1\r\n1", ",2\r\n", "Complete"}, "0,1\r\n1,2\r\n", 4},
-        {"several lines in one chunk", {"0,1\r\n1,2\r\n2,3\r\n", "Complete"}, "0,1\r\n1,2\r\n2,3\r\n", 2},
-        {"Complete with the last lines", {"0,1\r\n1,2\r\nComplete"}, "0,1\r\n1,2\r\n", 1},
-        {"Complete after the last line", {"0,1\r\n1,2\r\nComplete\r\n"}, "0,1\r\n1,2\r\n", 1},
+        {"lines split over reads", {"0,\f1\r\n", "1\f,2\r\n", "Complete"}, "0,1\r\n1,2\r\n", 3},
+        {"several lines in one chunk", {"0,1\r\n1,2\r\n2,3\r\n", "Complete"}, "0,1\r\n1,2\r\n2,3\r\n", 4},
+        {"Complete with the last lines", {"0,1\r\n1,2\r\nComplete"}, "0,1\r\n1,2\r\n", 3},
+        {"Complete after the last line", {"0,1\r\n1,2\r\nComplete\r\n"}, "0,1\r\n1,2\r\n", 3},
         {"a + ends the data", {"0,1\r\n", "+"}, "0,1\r\n", 2},
-        {"lines after the end are not written", {"0,1\r\nComplete\r\n2,3\r\n"}, "0,1\r\n", 1},
+        {"lines after the end are not written", {"0,1\r\nComplete\r\n2,3\r\n"}, "0,1\r\n", 3},
         {"CR, LF and CR LF line ends, empty lines", {"0,1\r1,2\n\n2,3\r\n\r\n", "Complete"},
-         "0,1\r\n1,2\r\n2,3\r\n", 2},
-        {"a CR LF split between chunks", {"0,1\r", "\n1,2\r\n", "Complete"}, "0,1\r\n1,2\r\n", 3},
-        {"Comp and lete", {"0,1\r\nComp", "lete"}, "0,1\r\n", 2},
+         "0,1\r\n1,2\r\n2,3\r\n", 4},
+        {"a CR LF split between reads", {"0,1\r\f\n1,2\r\n", "Complete"}, "0,1\r\n1,2\r\n", 3},
+        {"Comp and lete", {"0,1\r\n", "Comp\flete"}, "0,1\r\n", 2},
     };
     for (const ChunkCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,6 +72,35 @@ TEST_F(TransferTest, MainMemoryWholeImageWithProgressAndWhatWasSent)
     EXPECT_FALSE(progress.visible);
     EXPECT_FALSE(tp.ticks.isEnabled(1));
     EXPECT_FALSE(tp.ticks.isEnabled(2));
+}
+
+TEST_F(TransferTest, MainMemoryAtTheWirePaceIsAcknowledgedOncePerLine)
+{
+    // Both directions at 19200 baud: every line comes in over several reads.
+    sim.paced = true;
+    for (int n : {4054, 4488}) {
+        SCOPED_TRACE(n);
+        sim.model.reset();
+        sim.clearLogs();
+        sim.model.mainImage = imageLines(n);
+        std::size_t imageBytes = 0;
+        for (const std::string& l : sim.model.mainImage) imageBytes += l.size() + 2;
+        const std::int64_t start = tp.clock.nowMs();
+        ASSERT_EQ(TarvokDownload(), 0);
+        const double ms = static_cast<double>(tp.clock.nowMs() - start);
+        EXPECT_EQ(countLines(readFile(memoryImagePaths().Memfile)), n);
+        // The flush, one per line, one for "Complete"; nothing else.
+        EXPECT_EQ(sim.model.count("OK"), n + 2);
+        EXPECT_EQ(sim.model.commands().size(), static_cast<std::size_t>(n + 3));
+        EXPECT_GT(sim.received().size(), static_cast<std::size_t>(n / 2));
+        // The lines follow one another nearly at the wire's pace: the
+        // image's own bytes and the opening steps' 200 ms, with room for the
+        // controller's 2 ms to answer an acknowledgement that overtakes a
+        // short line. Acknowledging a line only once it is complete would
+        // take some 1.8 times the wire time.
+        const double wireMs = SimController::ByteMs * static_cast<double>(imageBytes);
+        EXPECT_LT(ms - 200, 1.10 * wireMs) << ms;
+    }
 }
 
 TEST_F(TransferTest, MainMemoryEndsAfterTheLineLimitWithoutComplete)
@@ -176,6 +207,10 @@ TEST_F(TransferTest, OptionMemoryChunkings)
          ra + "Complete", "o"},
         {"AP records sharing a chunk with Complete", Memory::AP, {ra + "RR4\r\nComplete"}, 0,
          ra + "RR4\r\nComplete", ""},
+        // A record read in two pieces is acknowledged once, when it begins.
+        {"RTC record over two reads", Memory::RTC, {"T10114\f6520088A1\r\n", "Complete"}, 0, t1 + "Complete", "r"},
+        {"AP record over two reads", Memory::AP, {"RA001\f5551234\r\n", "RS1\r\n", "Complete"}, 0,
+         ra + "RS1\r\nComplete", "o|o"},
     };
     for (const OptionCase& c : cases) {
         SCOPED_TRACE(c.name);
