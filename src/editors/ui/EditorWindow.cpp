@@ -276,6 +276,7 @@ void EditorWindow::bindTextBox(TextFamily& family, int i, QWidget* box)
     else if (auto* pe = qobject_cast<QPlainTextEdit*>(box))
         connect(pe, &QPlainTextEdit::textChanged, this, [this, &family, i] { onTextChanged(family, i); });
     if (family.f.check) guard_->watch(box, [this, &family, i] { return validateText(family, i); });
+    if (family.f.check && family.f.gotFocus) guard_->onEnter(box, [&family, i] { family.f.gotFocus(i); });
 }
 
 QComboBox* EditorWindow::list(ListFamily& family, int i)
@@ -550,11 +551,14 @@ bool EditorWindow::validateText(TextFamily& family, int i)
     const TextField& f = family.f;
     QWidget* box = family.box(i);
     if (!box || !f.check || !guard_) return true;
-    ValidationGuard::Busy busy(*guard_);
-    if (trimBlanks(fromQt(readText(box))).empty()) writeText(box, f.emptyDefault);
-    if (f.check(i, working(f.stored(i))) == 0) return true;
-    showMessage(f.title ? f.title(i) : std::string(), f.prompt ? f.prompt(i) : std::string());
-    if (box->isVisible()) box->setFocus(Qt::OtherFocusReason);
+    {
+        ValidationGuard::Busy busy(*guard_);
+        if (trimBlanks(fromQt(readText(box))).empty()) writeText(box, f.emptyDefault);
+        if (f.showWorkingOnLeave) writeText(box, working(f.stored(i)));
+        if (f.check(i, working(f.stored(i))) == 0) return true;
+        showMessage(f.title ? f.title(i) : std::string(), f.prompt ? f.prompt(i) : std::string());
+    }
+    guard_->holdFocus(box);
     return false;
 }
 
@@ -606,6 +610,7 @@ void EditorWindow::Apply_Click()
         showMessage("APPLY FAIL", "Changes were NOT applied due to errors");
         return;
     }
+    if (!beforeStore()) return;
     Declarations& s = store();
     for (const Item& it : items_) {
         const Text& value = working_[it.stored];
@@ -617,6 +622,8 @@ void EditorWindow::Apply_Click()
     }
     afterApply();
 }
+
+bool EditorWindow::beforeStore() { return true; }
 
 void EditorWindow::afterApply()
 {

@@ -49,8 +49,8 @@
 //   };
 //
 // Overridable: LoadWorkingCopy, ShowWorkingCopy, ResetChangeColors (call
-// the base and add), recheck (Apply's re-check by edit state) and
-// afterApply. A selector's handler wraps its redisplay in runAsSelector().
+// the base and add), recheck (Apply's re-check by edit state), beforeStore
+// (Apply's own further checks) and afterApply. A selector's handler wraps its redisplay in runAsSelector().
 //
 // Qt behaviours the bindings rely on: a write by code runs the control's
 // handler as a user edit does (textChanged, currentIndexChanged, toggled),
@@ -143,6 +143,7 @@ struct TextField {
     bool upperCase = false;         // ASCII upper case of the working value
     bool colourByRawText = false;   // compare the untrimmed text for the colour
     Text emptyDefault = "0";        // written into an emptied box when it is left
+    bool showWorkingOnLeave = false;  // leaving writes the working value back into the box
     Check check{};                    // none: the box has no check
     TextOf prompt{};
     TextOf title{};
@@ -152,6 +153,10 @@ struct TextField {
     std::function<bool(int i)> storesWorking{};
     // Runs after the working value was stored.
     std::function<void(int i)> afterChange{};
+    // The box's focus handler: runs when the focus really arrives in the box
+    // (the check of the box being left passed; not when the window merely
+    // becomes active again). Needs a check.
+    std::function<void(int i)> gotFocus{};
 };
 
 struct TextFamily {
@@ -315,6 +320,11 @@ protected:
     // The Click handlers of Apply and Cancel Changes.
     void Apply_Click();
     void CancelChanges_Click();
+    // An editor's own checks of Apply, after the re-check and before
+    // anything is stored (the button, DoApply and any call through this
+    // class run them alike); false stops Apply, the check having shown its
+    // message. Default: none.
+    virtual bool beforeStore();
     // After Apply stored the working copy (default: reload and redisplay).
     virtual void afterApply();
 

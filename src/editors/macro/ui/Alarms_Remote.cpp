@@ -83,9 +83,6 @@ Alarms_Remote::Alarms_Remote(QWidget* parent)
     left->addStretch();
     auto* buttons = new QVBoxLayout;
     QPushButton* apply = makeApplyButton();
-    // Apply runs the radio and consistency checks between the re-check and the store.
-    disconnect(apply, &QPushButton::clicked, this, nullptr);
-    connect(apply, &QPushButton::clicked, this, [this] { Apply_Click(); });
     QPushButton* cancel = makeCancelChangesButton("&Cancel Changes");
     QFont bold = cancel->font();
     bold.setBold(true);
@@ -412,7 +409,8 @@ int Alarms_Remote::prefixCheck(const Text&)
         return 8;
     }
     if (holdsKey(prefix, s.Terminator)) {
-        // Accepted after the warning: the terminator may change before the upload.
+        // Accepted after the warning: the terminator may change before the
+        // upload. The focus goes on where the user put it.
         message("Remote Base Prefix",
                 "*** WARNING  WARNING  WARNING ***\r\nThe Remote Base Prefix string contains the character that is "
                 "presently defined as your DTMF Terminator ('" +
@@ -420,7 +418,6 @@ int Alarms_Remote::prefixCheck(const Text&)
                     "')\r\n\r\nChange the Terminator before trying to upload the new Remote Base Prefix or else "
                     "change the Remote Base Terminator\r\nFailure to do so will result in loss of your new Remote "
                     "Base Prefix");
-        if (box->isVisible()) box->setFocus(Qt::OtherFocusReason);
     }
     if (holdsKey(prefix, s.NewTerminator)) {
         refusal_ = "The Remote Base Prefix string may not contain the character that is going to be uploaded to the "
@@ -497,19 +494,14 @@ std::string Alarms_Remote::inconsistentMemories(std::string& example) const
 
 // ---- Apply --------------------------------------------------------------------------------
 
-void Alarms_Remote::DoApply() { Apply_Click(); }
-
-void Alarms_Remote::Apply_Click()
+// The radio model and the memory scan, after the re-check.
+bool Alarms_Remote::beforeStore()
 {
     D& s = store();
-    if (!recheck(EditState())) {
-        message("APPLY FAIL", "Changes were NOT applied due to errors");
-        return;
-    }
     if (working(s.RadioType) == "3" && working(s.YaesuType) == "0") {
         message("Yaesu Type", "Yaesu Type required with Radio Type: Yaesu");
         RadioType->lists[1]->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     std::string example;
     const std::string list = inconsistentMemories(example);
@@ -526,9 +518,7 @@ void Alarms_Remote::Apply_Click()
     for (int n = 1; n <= count_; ++n)
         working(s.FreqString(n)) = freq_[n] == None || offset_[n] == None || offset_[n].empty() ? None
                                                                                                 : freq_[n] + offset_[n];
-    // The checks have run; the pattern stores the items and redisplays.
-    EditState() = -1;
-    EditorWindow::DoApply();
+    return true;
 }
 
 } // namespace pelix

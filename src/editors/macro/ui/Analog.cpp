@@ -73,19 +73,19 @@ Analog::Analog(QWidget* parent)
         const int lo = 0;
         const int hi = 32767;
         calibration_.push_back(&textFamily(
-            {.name = c.control, .code = code++, .stored = perIndex(s.*c.stored),
+            {.name = c.control, .code = code++, .stored = perIndex(s.*c.stored), .showWorkingOnLeave = true,
              .check = [](int, const Text& v) { return ValidateNumber(v, lo, hi); },
              .prompt = between(std::string(c.title) + " invalid, must be between ", lo, hi),
              .title = fixedTitle(c.title)}));
     }
     VrefSetting = &textFamily({.name = "VrefSetting", .code = VrefCode, .stored = scalar(s.Vref), .array = false,
-                               .check = numberOrNone(0, 520), .prompt = between("VREF invalid, must be between ", 0, 520),
+                               .showWorkingOnLeave = true, .check = numberOrNone(0, 520), .prompt = between("VREF invalid, must be between ", 0, 520),
                                .title = fixedTitle("VREF"), .recheck = Recheck::Single});
     // The meter-alarm controls show the current alarm.
     auto current = [this](TextArray<8> D::*a) { return [this, a](int) -> Text& { return (store().*a)(currentAlarm_); }; };
     MeterSetPointSet = &textFamily(
         {.name = "MeterSetPointSet", .code = TripValueCode, .stored = current(&D::MeterSetPoint), .array = false,
-         .numeric = false, .check = [](int, const Text& v) { return CheckTripValue(v); },
+         .numeric = false, .showWorkingOnLeave = true, .check = [](int, const Text& v) { return CheckTripValue(v); },
          .prompt = fixedText("Trip Value invalid, must be between 0 and 35000 with a leading 'A' allowed to indicate "
                              "negative"),
          .title = fixedTitle("Meter Trip Value"), .recheck = Recheck::Single});

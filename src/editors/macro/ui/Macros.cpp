@@ -179,14 +179,19 @@ void Macros::addKind(int k, const char* macroName, const char* codeName, StoredA
                                .prompt = [this](int) { return refusal_; },
                                .title = [this](int) { return refusalTitle_; },
                                .recheck = Recheck::LastEdited,
-                               .afterChange = [this, k](int n) { macroChanged(k, n); }});
+                               .afterChange = [this, k](int n) { macroChanged(k, n); },
+                               .gotFocus = [this, k](int n) { macroGotFocus(k, n); }});
     kind.codes = &textFamily({.name = codeName, .code = static_cast<std::int16_t>(2 + 2 * k),
                               .stored = std::move(code), .numeric = false, .upperCase = true, .emptyDefault = "",
                               .check = [this, k](int n, const Text&) { return codeCheck(k, n); },
                               .prompt = fixedText(k == 0 ? "Macro Code must be 1 to 8 DTMF characters"
                                                          : "Macro Code must be 1 to 8 characters DTMF characters"),
                               .title = [offset](int n) { return "Macro Code " + std::to_string(n + offset); },
-                              .recheck = Recheck::LastEdited});
+                              .recheck = Recheck::LastEdited,
+                              .gotFocus = [this, k](int n) {
+                                  currentKind_ = k;
+                                  CurrentIndex = n;
+                              }});
 }
 
 QWidget* Macros::buildMacroPage(int k, int first, int last)
@@ -213,7 +218,6 @@ QWidget* Macros::buildMacroPage(int k, int first, int last)
         if (cg) {
             QLineEdit* code = textBox(*kind.codes, n);
             code->setMaximumWidth(100);
-            code->installEventFilter(this);
             cg->addWidget(code, row, 0);
         }
     }
@@ -238,7 +242,6 @@ QWidget* Macros::buildLastPage()
         l->setObjectName(arrayName("LabelMacroExtended", n));
         QLineEdit* code = textBox(*ext.codes, n);
         code->setMaximumWidth(100);
-        code->installEventFilter(this);
         cg->addWidget(l, (n - 1) % 8, ((n - 1) / 8) * 2);
         cg->addWidget(code, (n - 1) % 8, ((n - 1) / 8) * 2 + 1);
     }
@@ -287,25 +290,13 @@ QWidget* Macros::buildLastPage()
 bool Macros::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::FocusIn || type == QEvent::ToolTip || type == QEvent::MouseMove) {
-        for (int k = 0; k < 3; ++k) {
-            const Kind& kind = kinds_[k];
+    if (type == QEvent::ToolTip || type == QEvent::MouseMove) {
+        for (const Kind& kind : kinds_) {
             for (auto& [n, box] : kind.macros->boxes) {
                 if (box != watched) continue;
-                if (type == QEvent::FocusIn) {
-                    macroGotFocus(k, n);
-                } else {
-                    const Text text = trimBlanks(fromQt(static_cast<QLineEdit*>(box)->text()));
-                    box->setToolTip(text.empty() || text == "NONE STORED" ? QString()
-                                                                         : toQt(MacroDescription(text)));
-                }
+                const Text text = trimBlanks(fromQt(static_cast<QLineEdit*>(box)->text()));
+                box->setToolTip(text.empty() || text == "NONE STORED" ? QString() : toQt(MacroDescription(text)));
             }
-            if (type == QEvent::FocusIn)
-                for (auto& [n, box] : kind.codes->boxes)
-                    if (box == watched) {
-                        currentKind_ = k;
-                        CurrentIndex = n;
-                    }
         }
     }
     return EditorWindow::eventFilter(watched, event);
