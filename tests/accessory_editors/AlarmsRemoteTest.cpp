@@ -189,6 +189,11 @@ TEST_F(AlarmsRemoteTest, RadioTypeAndYaesuModel)
     apply();
     tp.prompts.verify();
     EXPECT_EQ(s.YaesuType, "2");
+    // The same through the pattern's DoApply.
+    tp.prompts.expect("Yaesu Type");
+    static_cast<EditorWindow&>(*w).DoApply();
+    tp.prompts.verify();
+    EXPECT_FALSE(s.RadioTypeChanged);
     EXPECT_EQ(s.AlarmsRemoteEditState, 0);
     yaesu->setCurrentIndex(5);
     apply();
@@ -204,13 +209,22 @@ TEST_F(AlarmsRemoteTest, PrefixRules)
 {
     Declarations& s = store();
     open();
-    type(c("RemoteBasePrefixSet"), "1#");
-    tp.prompts.expect("Remote Base Prefix").containing("presently defined as your DTMF Terminator ('#')");
-    leaveFor("OtherFreqStringSet");
-    tp.prompts.verify();
-    tp.prompts.expect("Remote Base Prefix").containing("('#')");  // Apply's re-check warns again
-    apply();
-    tp.prompts.verify();
+    {
+        // Accepted after one warning; the focus goes on to the box clicked,
+        // also when the desktop gives the window its focus back later.
+        WindowManagerFocus wm(tp.prompts);
+        type(c("RemoteBasePrefixSet"), "1#");
+        tp.prompts.expect("Remote Base Prefix").containing("presently defined as your DTMF Terminator ('#')");
+        leaveFor("OtherFreqStringSet");
+        wm.settle();
+        tp.prompts.verify();
+        EXPECT_EQ(QApplication::focusWidget(), c("OtherFreqStringSet"));
+        tp.prompts.expect("Remote Base Prefix").containing("('#')");  // Apply's re-check warns again
+        apply();
+        wm.settle();
+        tp.prompts.verify();
+        EXPECT_EQ(wm.boxes(), 2);
+    }
     EXPECT_EQ(s.RemoteBasePrefix, "1#");
 
     s.NewTerminator = "d";

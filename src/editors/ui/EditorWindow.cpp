@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QValidator>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -238,6 +239,34 @@ void EditorWindow::item(Text& stored, bool& flag, bool* dirty)
     working_[&stored] = stored;
 }
 
+void EditorWindow::numberItem(Text& stored, bool& flag, bool* dirty)
+{
+    item(stored, flag, dirty);
+    byNumber_.insert(&stored);
+}
+
+namespace {
+
+bool allDigits(std::string_view t)
+{
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string_view withoutLeadingZeros(std::string_view t)
+{
+    while (t.size() > 1 && t.front() == '0') t.remove_prefix(1);
+    return t;
+}
+
+} // namespace
+
+bool EditorWindow::differs(const Text& stored, const Text& value) const
+{
+    if (value == stored) return false;
+    if (!byNumber_.count(&stored) || !allDigits(stored) || !allDigits(value)) return true;
+    return withoutLeadingZeros(stored) != withoutLeadingZeros(value);
+}
+
 namespace {
 
 template <class Family, class Field>
@@ -372,7 +401,7 @@ void EditorWindow::onListChanged(ListFamily& family, int i)
     working(stored) = value;
     family.lastEdited = i;
     if (family.f.afterClick) family.f.afterClick(i);
-    setMark(combo, family.f.mark, value != stored);
+    setMark(combo, family.f.mark, differs(stored, value));
     editState_ = 0;
 }
 
@@ -384,7 +413,7 @@ void EditorWindow::onCheckToggled(CheckFamily& family, int i)
     working(stored) = value;
     family.lastEdited = i;
     if (family.f.afterClick) family.f.afterClick(i);
-    setMark(box, Mark::Background, value != stored);
+    setMark(box, Mark::Background, differs(stored, value));
     editState_ = 0;
 }
 
@@ -614,7 +643,7 @@ void EditorWindow::Apply_Click()
     Declarations& s = store();
     for (const Item& it : items_) {
         const Text& value = working_[it.stored];
-        if (value == *it.stored) continue;
+        if (!differs(*it.stored, value)) continue;
         *it.flag = true;
         *it.dirty = true;
         s.DataSaved = false;

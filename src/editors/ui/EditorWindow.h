@@ -68,6 +68,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -259,6 +260,12 @@ protected:
     // value sets its flag, the dirty flag (the editor's unless given) and
     // clears DataSaved.
     void item(Text& stored, bool& flag, bool* dirty = nullptr);
+    // Values of a list that writes its own number format ("5" shown from a
+    // stored "05"): a value that differs only in its leading zeros is no
+    // change, neither marked nor stored.
+    void numberItem(Text& stored, bool& flag, bool* dirty = nullptr);
+    // Whether a working value is a change of the stored one.
+    bool differs(const Text& stored, const Text& value) const;
 
     TextFamily& textFamily(TextField field);
     ListFamily& listFamily(ListField field);
@@ -344,6 +351,8 @@ private:
         bool* flag;
         bool* dirty;
     };
+    // Stored values compared by number (numberItem).
+    std::set<const Text*> byNumber_;
 
     std::int16_t& editState_;
     bool& dirty_;

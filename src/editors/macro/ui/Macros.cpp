@@ -427,6 +427,10 @@ void Macros::ShowWorkingCopy()
             for (auto& [n, box] : f->boxes) writeText(box, trimBlanks(working(f->f.stored(n))));
     }
     displaying_ = false;
+    // The counter went through every box: it shows the macro being edited.
+    const Kind& kind = kinds_[currentKind_];
+    if (kind.macros->box(CurrentIndex))
+        writeText(CharCounter, std::to_string(MacroByteCount(working(kind.macros->f.stored(CurrentIndex)))));
     SetPortToAllowDisplay(currentMacro_);
     SetRcvMacroDisplay(currentPort_);
 }

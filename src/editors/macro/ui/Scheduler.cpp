@@ -93,14 +93,16 @@ Scheduler::Scheduler(QWidget* parent)
     setWindowTitle("Scheduler/Clock Configuration");
 
     // ---- Items, in Apply's order ------------------------------------------
+    // The lists write their own number format ("2" for a stored "02"): a
+    // value that differs only in its zeros is no change.
     for (int n = 1; n <= 40; ++n)
-        for (auto a : kSetPointArrays) item((s.*a)(n), s.SetPointChanged(n));
+        for (auto a : kSetPointArrays) numberItem((s.*a)(n), s.SetPointChanged(n));
     for (Text* t : {&s.DSTMonthStart, &s.DSTMonthStop, &s.DSTWeekStart, &s.DSTWeekStop, &s.DSTStartHour,
                     &s.DSTEndHour})
-        item(*t, s.DSTChanged);
-    item(s.SayYear, s.SayYearChanged);
-    item(s.SayHour, s.SayHourChanged);
-    item(s.TwentyFour, s.TwentyFourChanged);
+        numberItem(*t, s.DSTChanged);
+    numberItem(s.SayYear, s.SayYearChanged);
+    numberItem(s.SayHour, s.SayHourChanged);
+    numberItem(s.TwentyFour, s.TwentyFourChanged);
     item(s.ClockCorrection, s.ClockCorrectionChanged);
 
     // ---- Frames -----------------------------------------------------------------
