@@ -1,9 +1,13 @@
 #include "EditorFixture.h"
 
+#include "database/Loader.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <filesystem>
 #include <QTabBar>
 #include <QTest>
 
@@ -46,6 +50,18 @@ void fillTimers()
     s.XmtDelay = "200";
     s.TimeoutLink = "0";
     s.DataSaved = true;
+}
+
+void loadFullDatabase(TestPlatform& tp)
+{
+    const auto path = (std::filesystem::path(PELIX_FIXTURES) / "../../database/fixtures/full.dat").lexically_normal();
+    const std::string bytes = readFile(path.string());
+    ASSERT_FALSE(bytes.empty());
+    store().DatFilePath = tp.desktop.folder.write("full.dat", bytes);
+    tp.prompts.setLenient(true, Answer::No);
+    FileLoad();
+    tp.prompts.setLenient(false);
+    ASSERT_TRUE(store().FileLoaded);
 }
 
 void click(QWidget* target)

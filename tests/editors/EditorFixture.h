@@ -25,6 +25,11 @@ namespace pelix::test {
 // DataSaved set.
 void fillTimers();
 
+// Loads the loader's full test database (tests/database/fixtures/full.dat,
+// copied into the test's folder) as opening it does: every box answered
+// No, FileLoaded set.
+void loadFullDatabase(TestPlatform& tp);
+
 // A press and release in the middle of the widget, after the focus moved
 // as a real click moves it.
 void click(QWidget* target);

@@ -388,15 +388,8 @@ TEST(TimersOnAFullDatabase, LoadsUnmarkedAndAppliesNothing)
     TestPlatform tp;
     store() = Declarations{};
     ProgramStartup();
-    // The loader's own full fixture, beside this folder's.
-    const auto path = (std::filesystem::path(PELIX_FIXTURES) / "../../database/fixtures/full.dat").lexically_normal();
-    const std::string bytes = readFile(path.string());
-    ASSERT_FALSE(bytes.empty());
-    store().DatFilePath = tp.desktop.folder.write("full.dat", bytes);
-    tp.prompts.setLenient(true, Answer::No);
-    FileLoad();
-    ASSERT_TRUE(store().FileLoaded);
-    tp.prompts.setLenient(false);
+    loadFullDatabase(tp);
+    if (::testing::Test::HasFatalFailure()) return;
     const Declarations loaded = store();
 
     Timers w;

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -387,7 +388,12 @@ bool Alarms_Remote::eventFilter(QObject* watched, QEvent* event)
     if (watched == OtherMemoryNum) {
         switch (event->type()) {
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
+        case QEvent::KeyRelease: {
+            // Tab and Backtab still move the focus on: no keyboard trap.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) break;
+            return true;
+        }
         case QEvent::ShortcutOverride:
         case QEvent::Wheel: return true;
         default: break;
