@@ -1,5 +1,6 @@
 #include "editors/ui/EditorWindow.h"
 
+#include "database/Settings.h"
 #include "database/Validators.h"
 #include "database/ui/NumericOnlyQt.h"
 #include "lookups/ui/ListFillQt.h"
@@ -545,14 +546,17 @@ void EditorWindow::blackText()
 
 void EditorWindow::step(const std::function<void()>& fn)
 {
-    if (!skipFailingSteps) {
+    if (loadStopped_) return;
+    if (loadFailure == LoadFailure::Propagate) {
         fn();
         return;
     }
     try {
         fn();
     } catch (const std::exception&) {
-        // The step is left; loading goes on with the next one.
+        if (loadFailure == LoadFailure::SkipStep) return;  // loading goes on with the next step
+        loadStopped_ = true;
+        ShowSystemError(objectName().toStdString(), "Form_Load", "", "");
     }
 }
 

@@ -39,7 +39,7 @@
 //           //    Lists, check boxes and option buttons alike: listFamily(),
 //           //    checkFamily(), optionFamily(), then list(), checkBox(), option().
 //           // 4. Load: each editor lists its own steps (step() skips a
-//           //    failing one).
+//           //    failing one, or what loadFailure says).
 //           step([this] { fillLists(); });
 //           step([this] { LoadWorkingCopy(); });
 //           step([this] { ShowWorkingCopy(); });  // default: every bound control
@@ -243,6 +243,13 @@ public:
     EditorWindow(QWidget* parent, Identity identity);
     ~EditorWindow() override;
 
+    // What a step of loading that fails does (each editor's loading says).
+    enum class LoadFailure {
+        SkipStep,       // the step is left; loading goes on with the next
+        Propagate,      // no handler: the failure ends the window's creation
+        ReportAndStop,  // the system error box (window name, "Form_Load"); the steps after it are left
+    };
+
     // Runs Apply's Click handler.
     void DoApply();
     std::int16_t& EditState() { return editState_; }
@@ -297,10 +304,10 @@ protected:
     void blackText();
     // Apply's re-check for the edit state; false when refused.
     virtual bool recheck(std::int16_t code);
-    // Runs a step of loading; with skipFailingSteps a failing step is left
-    // and loading goes on with the next.
+    // Runs a step of loading; what a failing step does is the editor's
+    // loadFailure. Every editor loads step by step.
     void step(const std::function<void()>& fn);
-    bool skipFailingSteps = true;
+    LoadFailure loadFailure = LoadFailure::SkipStep;
     // Fills every list family with its filler (signals blocked, nothing selected).
     void fillLists();
 
@@ -356,6 +363,7 @@ private:
 
     std::int16_t& editState_;
     bool& dirty_;
+    bool loadStopped_ = false;  // a step failed under ReportAndStop
     std::string cancelSentence_;
     std::string cancelTitle_;
     std::vector<Item> items_;

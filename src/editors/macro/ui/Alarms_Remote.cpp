@@ -60,7 +60,7 @@ Alarms_Remote::Alarms_Remote(QWidget* parent)
                             .cancelTitle = "ALARM/REMOTE BASE CANCEL CHANGES"})
 {
     D& s = store();
-    skipFailingSteps = false;
+    loadFailure = LoadFailure::Propagate;
     setWindowTitle("Alarms");
     paintWindow(this, 0x404080);
     count_ = s.HasRTC ? 40 : 10;
@@ -101,19 +101,21 @@ Alarms_Remote::Alarms_Remote(QWidget* parent)
     top->addLayout(buttons);
 
     // ---- Load -------------------------------------------------------------------------
-    fillLists();
-    for (int n = 1; n <= LogicAlarms; ++n) AlarmNumSet->addItem(QString::number(n), n);
-    for (int n = 1; n <= count_; ++n) OtherMemoryNum->addItem(QString::number(n), n);
-    {
+    step([this] {
+        fillLists();
+        for (int n = 1; n <= LogicAlarms; ++n) AlarmNumSet->addItem(QString::number(n), n);
+        for (int n = 1; n <= count_; ++n) OtherMemoryNum->addItem(QString::number(n), n);
         const QSignalBlocker a(AlarmNumSet), m(OtherMemoryNum);
         AlarmNumSet->setCurrentIndex(-1);
         OtherMemoryNum->setCurrentIndex(-1);
-    }
-    LoadWorkingCopy();
-    SetRemoteBaseDisplay();
-    AlarmNumSet->setCurrentIndex(0);     // shows alarm 1
-    OtherMemoryNum->setCurrentIndex(0);  // shows memory 1
-    ResetChangeColors();
+    });
+    step([this] { LoadWorkingCopy(); });
+    step([this] { SetRemoteBaseDisplay(); });
+    step([this] {
+        AlarmNumSet->setCurrentIndex(0);     // shows alarm 1
+        OtherMemoryNum->setCurrentIndex(0);  // shows memory 1
+    });
+    step([this] { ResetChangeColors(); });
     EditState() = -1;
 }
 

@@ -51,7 +51,7 @@ Analog::Analog(QWidget* parent)
                             .cancelTitle = "ANALOG CANCEL CHANGES"})
 {
     D& s = store();
-    skipFailingSteps = false;
+    loadFailure = LoadFailure::Propagate;
     setWindowTitle("Analog Channels Configuration");
     paintWindow(this, 0xFFFF80);
 
@@ -116,16 +116,24 @@ Analog::Analog(QWidget* parent)
     top->addLayout(buttons);
 
     // ---- Load -------------------------------------------------------------------------
-    fillLists();
-    appendEntries(MeterAlarmNumSet, FillMeterAlarmNumList());
-    LoadWorkingCopy();
-    for (int n = 1; n <= Channels; ++n) SetChannelDisplay(n);
-    showText(*VrefSetting, 1);
-    ResetChangeColors();
-    MeterAlarmNumSet->setCurrentIndex(0);  // shows alarm 1
-    currentAlarm_ = 1;
-    SSTab1->setCurrentIndex(0);
-    CurrentIndex = 1;
+    step([this] {
+        fillLists();
+        appendEntries(MeterAlarmNumSet, FillMeterAlarmNumList());
+    });
+    step([this] { LoadWorkingCopy(); });
+    step([this] {
+        for (int n = 1; n <= Channels; ++n) SetChannelDisplay(n);
+        showText(*VrefSetting, 1);
+    });
+    step([this] { ResetChangeColors(); });
+    step([this] {
+        MeterAlarmNumSet->setCurrentIndex(0);  // shows alarm 1
+        currentAlarm_ = 1;
+    });
+    step([this] {
+        SSTab1->setCurrentIndex(0);
+        CurrentIndex = 1;
+    });
     EditState() = -1;
 }
 

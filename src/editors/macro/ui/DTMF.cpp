@@ -48,7 +48,7 @@ DTMF::DTMF(QWidget* parent)
                             .cancelTitle = "DTMF CANCEL CHANGES"})
 {
     Declarations& s = store();
-    skipFailingSteps = false;
+    loadFailure = LoadFailure::Propagate;
     setWindowTitle(QString());
     count_ = s.HasRTC ? 50 : 20;
 
@@ -128,12 +128,14 @@ DTMF::DTMF(QWidget* parent)
     top->addLayout(buttons);
 
     // ---- Load -------------------------------------------------------------------------
-    appendEntries(DTMFList, FillDTMFList());
-    LoadWorkingCopy();
-    SSTab1->setCurrentIndex(0);
-    CurrentIndex = 1;
-    ShowWorkingCopy();
-    ResetChangeColors();
+    step([this] { appendEntries(DTMFList, FillDTMFList()); });
+    step([this] { LoadWorkingCopy(); });
+    step([this] {
+        SSTab1->setCurrentIndex(0);
+        CurrentIndex = 1;
+    });
+    step([this] { ShowWorkingCopy(); });
+    step([this] { ResetChangeColors(); });
     EditState() = -1;
 }
 

@@ -44,7 +44,7 @@ Macros::Macros(QWidget* parent)
                             .cancelTitle = "MACRO CANCEL CHANGES"})
 {
     Declarations& s = store();
-    skipFailingSteps = false;
+    loadFailure = LoadFailure::Propagate;
     setWindowTitle("Macros");
 
     // ---- Items, in Apply's order ---------------------------------------------------
@@ -137,28 +137,39 @@ Macros::Macros(QWidget* parent)
     top->addLayout(buttons);
 
     // ---- Load ---------------------------------------------------------------------------
-    appendEntries(FunctionList, FillFunctionList());
-    fillLists();
-    appendEntries(MacroNum, FillMacroNumList());
-    appendEntries(RcvMacroPortSet, FillPortNumList());
+    step([this] {
+        appendEntries(FunctionList, FillFunctionList());
+        fillLists();
+        appendEntries(MacroNum, FillMacroNumList());
+        appendEntries(RcvMacroPortSet, FillPortNumList());
+    });
     // Macros 91 to 105 need the EEPROM option.
-    SSTab1->setTabEnabled(7, s.HasEEPROM);
-    for (QWidget* w : SSTab1->widget(8)->findChildren<QWidget*>(QStringLiteral("ExtendedFrame")))
-        w->setEnabled(s.HasEEPROM);
-    LoadWorkingCopy();
-    ShowWorkingCopy();
-    currentMacro_ = 1;
-    MacroNum->setCurrentIndex(0);
-    SetPortToAllowDisplay(1);
-    currentPort_ = 1;
-    RcvMacroPortSet->setCurrentIndex(0);
-    SetRcvMacroDisplay(1);
-    CurrentIndex = 1;
-    SSTab1->setCurrentIndex(0);
-    SSTab1_Click();
-    currentKind_ = 0;
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
-    ResetChangeColors();
+    step([this] {
+        const bool eeprom = store().HasEEPROM;
+        SSTab1->setTabEnabled(7, eeprom);
+        for (QWidget* w : SSTab1->widget(8)->findChildren<QWidget*>(QStringLiteral("ExtendedFrame")))
+            w->setEnabled(eeprom);
+    });
+    step([this] { LoadWorkingCopy(); });
+    step([this] { ShowWorkingCopy(); });
+    step([this] {
+        currentMacro_ = 1;
+        MacroNum->setCurrentIndex(0);
+        SetPortToAllowDisplay(1);
+    });
+    step([this] {
+        currentPort_ = 1;
+        RcvMacroPortSet->setCurrentIndex(0);
+        SetRcvMacroDisplay(1);
+    });
+    step([this] {
+        CurrentIndex = 1;
+        SSTab1->setCurrentIndex(0);
+        SSTab1_Click();
+        currentKind_ = 0;
+        connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
+    });
+    step([this] { ResetChangeColors(); });
     EditState() = -1;
 }
 

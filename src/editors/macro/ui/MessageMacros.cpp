@@ -37,7 +37,7 @@ MessageMacros::MessageMacros(QWidget* parent)
                             .cancelTitle = "MESSAGE MACRO CANCEL CHANGES"})
 {
     Declarations& s = store();
-    skipFailingSteps = false;
+    loadFailure = LoadFailure::Propagate;
     setWindowTitle("Message Macros");
     count_ = s.HasRTC ? 70 : 40;
 
@@ -97,14 +97,18 @@ MessageMacros::MessageMacros(QWidget* parent)
     top->addLayout(buttons);
 
     // ---- Load ------------------------------------------------------------------------
-    appendEntries(VocabList, FillVocabList());
-    for (int t = 1; t <= VoiceTrackCount; ++t) DVRTrackSet->addItem(QString::number(t), t);
-    LoadWorkingCopy();
-    ShowWorkingCopy();
-    ResetChangeColors();
-    SSTab1->setCurrentIndex(0);
-    currentMessage_ = 1;
-    DVRTrackSet->setCurrentIndex(0);
+    step([this] {
+        appendEntries(VocabList, FillVocabList());
+        for (int t = 1; t <= VoiceTrackCount; ++t) DVRTrackSet->addItem(QString::number(t), t);
+    });
+    step([this] { LoadWorkingCopy(); });
+    step([this] { ShowWorkingCopy(); });
+    step([this] { ResetChangeColors(); });
+    step([this] {
+        SSTab1->setCurrentIndex(0);
+        currentMessage_ = 1;
+        DVRTrackSet->setCurrentIndex(0);
+    });
     EditState() = -1;
 }
 

@@ -89,7 +89,7 @@ Scheduler::Scheduler(QWidget* parent)
                     .cancelTitle = "SCHEDULER CANCEL CHANGES"})
 {
     D& s = store();
-    skipFailingSteps = false;
+    loadFailure = LoadFailure::Propagate;
     setWindowTitle("Scheduler/Clock Configuration");
 
     // ---- Items, in Apply's order ------------------------------------------
@@ -122,17 +122,23 @@ Scheduler::Scheduler(QWidget* parent)
     top->addLayout(buttons);
 
     // ---- Load ---------------------------------------------------------------------
-    fillLists();
-    appendEntries(SetPointNumSet, FillSetPointNumList());
-    LoadWorkingCopy();
-    CurrentIndex = 1;
-    SetPointNumSet->setCurrentIndex(0);  // the selector shows set point 1
-    SetClockDisplay();
-    ResetChangeColors();
+    step([this] {
+        fillLists();
+        appendEntries(SetPointNumSet, FillSetPointNumList());
+    });
+    step([this] { LoadWorkingCopy(); });
+    step([this] {
+        CurrentIndex = 1;
+        SetPointNumSet->setCurrentIndex(0);  // the selector shows set point 1
+    });
+    step([this] { SetClockDisplay(); });
+    step([this] { ResetChangeColors(); });
     // A controller with the real-time clock keeps its own time: no correction.
-    for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label8), ClockCorrectionSet->box(1),
-                       static_cast<QWidget*>(Label13)})
-        w->setEnabled(!s.HasRTC);
+    step([this] {
+        for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label8), ClockCorrectionSet->box(1),
+                           static_cast<QWidget*>(Label13)})
+            w->setEnabled(!store().HasRTC);
+    });
     EditState() = -1;
 }
 

@@ -83,7 +83,7 @@ SpecialCodes::SpecialCodes(QWidget* parent)
                             .cancelTitle = "SPECIAL CODES/AUTOPATCH CANCEL CHANGES"})
 {
     D& s = store();
-    skipFailingSteps = false;
+    loadFailure = LoadFailure::ReportAndStop;
     setWindowTitle("Special Codes");
 
     // ---- Items, in Apply's order. Autodial and toll entries set the area
@@ -146,20 +146,20 @@ SpecialCodes::SpecialCodes(QWidget* parent)
     top->addWidget(buildAutopatchFrame(), 1, Qt::AlignTop);
     top->addLayout(buttons);
 
-    // ---- Load, under one error handler ------------------------------------------------
-    try {
+    // ---- Load: a failing step shows the system error box and ends it --------------
+    step([this] {
         fillLists();
         appendEntries(cboMacroSubsetStart, FillMacroNumList());
         appendEntries(cboMacroSubsetEnd, FillMacroNumList());
         for (int n = 1; n <= AutoDialSlots; ++n) AutoDialSlotSet->addItem(QString::number(n), n);
         currentSlot_ = 1;
-        LoadWorkingCopy();
-        ShowWorkingCopy();
-        if (!s.HasNalto) withoutAutopatchBoard();
-        EditState() = -1;
-    } catch (const std::exception&) {
-        ShowSystemError("SpecialCodes", "Form_Load", "", "");
-    }
+    });
+    step([this] { LoadWorkingCopy(); });
+    step([this] { ShowWorkingCopy(); });
+    step([this] {
+        if (!store().HasNalto) withoutAutopatchBoard();
+    });
+    step([this] { EditState() = -1; });
 }
 
 QWidget* SpecialCodes::buildRegenerateFrame()
