@@ -75,12 +75,20 @@ TEST_F(AlarmsRemoteTest, FrequencyCheck)
     leaveFor("OtherCTCSSSet");
     EXPECT_EQ(c("OtherFreqStringSet")->text(), "000146");
 
-    type(c("OtherFreqStringSet"), "1234567");
-    tp.prompts.expect("Error")
-        .withText("Entered Frequency may only be a maximum of 6 digits. Please Re-enter")
-        .withIcon(Icon::Critical);
-    leaveFor("OtherCTCSSSet");
-    tp.prompts.verify();
+    {
+        // Reported, not refused: one box, and the focus goes on to the box
+        // clicked when the desktop gives it back.
+        WindowManagerFocus wm(tp.prompts);
+        type(c("OtherFreqStringSet"), "1234567");
+        tp.prompts.expect("Error")
+            .withText("Entered Frequency may only be a maximum of 6 digits. Please Re-enter")
+            .withIcon(Icon::Critical);
+        leaveFor("OtherCTCSSSet");
+        wm.settle();
+        tp.prompts.verify();
+        EXPECT_EQ(wm.boxes(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), c("OtherCTCSSSet"));
+    }
     EXPECT_EQ(c("OtherFreqStringSet")->text(), "146000");
 
     type(c("OtherFreqStringSet"), "");

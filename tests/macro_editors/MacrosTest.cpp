@@ -328,6 +328,20 @@ TEST_F(MacrosTest, MacroOneNoticeAfterLoadApplyAndCancel)
     tp.prompts.expect("").withText(notice);
     click(box("MacroSet(1)"));
     tp.prompts.verify();
+
+    // With the focus moving as on a desktop: the notice, shown as the focus
+    // arrives, does not come back when the window gets the focus back.
+    open();
+    WindowManagerFocus wm(tp.prompts);
+    tp.prompts.expect("").withText(notice);
+    click(box("MacroSet(1)"));
+    wm.settle();
+    tp.prompts.verify();
+    EXPECT_EQ(wm.boxes(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), box("MacroSet(1)"));
+    click(box("MacroSet(2)"));
+    wm.settle();
+    EXPECT_EQ(QApplication::focusWidget(), box("MacroSet(2)"));
 }
 
 TEST_F(MacrosTest, TheShellOpensBothEditorsBehindTabs2And6)
