@@ -1,6 +1,13 @@
 #include "EditorFixture.h"
 
+#include "database/Loader.h"
+
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <filesystem>
 #include <QTabBar>
 #include <QTest>
 
@@ -45,6 +52,17 @@ void fillTimers()
     s.DataSaved = true;
 }
 
+void loadFullDatabase(TestPlatform& tp)
+{
+    const std::string bytes = readFile(PELIX_FULL_DAT);
+    ASSERT_FALSE(bytes.empty());
+    store().DatFilePath = tp.desktop.folder.write("full.dat", bytes);
+    tp.prompts.setLenient(true, Answer::No);
+    FileLoad();
+    tp.prompts.setLenient(false);
+    ASSERT_TRUE(store().FileLoaded);
+}
+
 void click(QWidget* target)
 {
     ASSERT_NE(target, nullptr);
@@ -85,6 +103,48 @@ void showActive(QWidget* w)
     QApplication::setActiveWindow(w);
     w->activateWindow();
     QApplication::processEvents();
+}
+
+WindowManagerFocus::WindowManagerFocus(ScriptedPrompts& prompts, int maxBoxes)
+    : prompts_(prompts), box_(std::make_unique<QObject>()), maxBoxes_(maxBoxes)
+{
+    prompts_.onBoxShown = [this] {
+        ++boxes_;
+        if (depth_++ > 0) return;
+        QWidget* active = QApplication::activeWindow();
+        if (active) returnTo_ = active;
+        // The box is active now: the window has no focus.
+        QApplication::setActiveWindow(nullptr);
+    };
+    prompts_.onBoxClosed = [this] {
+        if (--depth_ > 0) return;
+        if (++inRow_ > maxBoxes_) {
+            if (!stopped_) ADD_FAILURE() << "message boxes keep coming back: " << inRow_ << " in a row";
+            stopped_ = true;
+            return;
+        }
+        QPointer<QWidget> back = returnTo_;
+        QTimer::singleShot(0, box_.get(), [this, back] {
+            if (!stopped_ && back) QApplication::setActiveWindow(back);
+        });
+    };
+}
+
+WindowManagerFocus::~WindowManagerFocus()
+{
+    prompts_.onBoxShown = nullptr;
+    prompts_.onBoxClosed = nullptr;
+}
+
+void WindowManagerFocus::settle()
+{
+    for (;;) {
+        const int before = boxes_;
+        QApplication::processEvents();
+        QApplication::processEvents();
+        if (boxes_ == before || stopped_) break;
+    }
+    inRow_ = 0;
 }
 
 } // namespace pelix::test

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -29,6 +30,11 @@ namespace pelix::test {
 // A configuration as a load leaves it: every timer value valid,
 // DataSaved set.
 void fillTimers();
+
+// Loads the loader's full test database (tests/database/fixtures/full.dat,
+// copied into the test's folder) as opening it does: every box answered
+// No, FileLoaded set.
+void loadFullDatabase(TestPlatform& tp);
 
 // A press and release in the middle of the widget, after the focus moved
 // as a real click moves it.
@@ -46,6 +52,36 @@ void tick(QWidget* button);
 
 // Makes a widget the shown, active window so that focus changes happen.
 void showActive(QWidget* w);
+
+// Moves the focus around every box of the prompts as a window manager does:
+// the box takes the focus (the program's window turns inactive), and after
+// it closed the window that was active gets the focus back by a separate,
+// later event, delivered by settle() or any later event processing.
+// A box that keeps coming back (more than maxBoxes in a row without a
+// settle() that ends quietly) fails the test and ends the re-activations,
+// so that a loop cannot hang it.
+class WindowManagerFocus {
+public:
+    explicit WindowManagerFocus(ScriptedPrompts& prompts, int maxBoxes = 60);
+    ~WindowManagerFocus();
+    WindowManagerFocus(const WindowManagerFocus&) = delete;
+    WindowManagerFocus& operator=(const WindowManagerFocus&) = delete;
+
+    // Delivers the pending re-activations and whatever they cause.
+    void settle();
+    // Boxes shown since construction.
+    int boxes() const { return boxes_; }
+
+private:
+    ScriptedPrompts& prompts_;
+    std::unique_ptr<QObject> box_;  // owns the pending re-activation
+    QPointer<QWidget> returnTo_;
+    int boxes_ = 0;
+    int inRow_ = 0;
+    int maxBoxes_;
+    bool stopped_ = false;
+    int depth_ = 0;
+};
 
 template <class T>
 T* child(const QWidget* w, const QString& name)

@@ -159,3 +159,39 @@ TEST_F(EditorPatternTest, TextCrossesTheWidgetEdgeAsLatin1)
 
 } // namespace
 } // namespace pelix::test
+
+namespace pelix::test {
+namespace {
+
+// Loading step by step: a step that fails is left (SkipStep), ends the
+// window's creation (Propagate), or shows the system error box and leaves
+// the steps after it (ReportAndStop).
+class StepsEditor : public EditorWindow {
+public:
+    explicit StepsEditor(LoadFailure policy)
+        : EditorWindow(nullptr, {.windowName = "Steps",
+                                 .editState = store().CourtesyEditState,
+                                 .dirty = store().CourtesyDirty,
+                                 .cancelSentence = "",
+                                 .cancelTitle = ""})
+    {
+        loadFailure = policy;
+        step([this] { ran.push_back(1); });
+        step([] { throw std::runtime_error("step 2"); });
+        step([this] { ran.push_back(3); });
+    }
+    std::vector<int> ran;
+};
+
+TEST(EditorLoadSteps, AFailingStepFollowsTheEditorsPolicy)
+{
+    TestPlatform tp;
+    EXPECT_EQ(StepsEditor(EditorWindow::LoadFailure::SkipStep).ran, (std::vector<int>{1, 3}));
+    EXPECT_THROW(StepsEditor(EditorWindow::LoadFailure::Propagate), std::runtime_error);
+    tp.prompts.expect("***** Pelix SYSTEM ERROR *****").containing("Steps: Form_Load");
+    EXPECT_EQ(StepsEditor(EditorWindow::LoadFailure::ReportAndStop).ran, (std::vector<int>{1}));
+    tp.prompts.verify();
+}
+
+} // namespace
+} // namespace pelix::test

@@ -95,7 +95,23 @@ Answer ScriptedPrompts::safeAnswer(Buttons b)
     return answers.front();
 }
 
+ScriptedPrompts::BoxOpen::BoxOpen(ScriptedPrompts& prompts) : p(prompts)
+{
+    if (p.onBoxShown) p.onBoxShown();
+}
+
+ScriptedPrompts::BoxOpen::~BoxOpen()
+{
+    if (p.onBoxClosed) p.onBoxClosed();
+}
+
 Answer ScriptedPrompts::messageBox(const MessageBoxSpec& box)
+{
+    BoxOpen open(*this);
+    return answerBox(box);
+}
+
+Answer ScriptedPrompts::answerBox(const MessageBoxSpec& box)
 {
     log_.push_back(box);
     const auto& answers = buttonAnswers(box.buttons);
@@ -140,6 +156,7 @@ Answer ScriptedPrompts::messageBox(const MessageBoxSpec& box)
 std::optional<std::string> ScriptedPrompts::inputBox(const std::string& title, const std::string& prompt,
                                                      const std::string& defaultText)
 {
+    BoxOpen open(*this);
     inputLog_.push_back({title, prompt, defaultText});
     if (inputs_.empty()) {
         if (!lenient_) ADD_FAILURE() << "unexpected input box: title \"" << title << "\", prompt \"" << prompt << "\"";
@@ -156,6 +173,7 @@ std::optional<std::string> ScriptedPrompts::inputBox(const std::string& title, c
 
 std::optional<std::string> ScriptedPrompts::fileDialog(FileDialogKind kind, const FileDialogSpec& dialog)
 {
+    BoxOpen open(*this);
     fileLog_.push_back({kind, dialog});
     const char* name = kind == FileDialogKind::Open ? "open" : "save";
     if (files_.empty()) {

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,7 +101,19 @@ public:
     // The answer an unexpected box gets: Cancel, else No, else Abort, else OK.
     static Answer safeAnswer(Buttons b);
 
+    // Run as a box opens and as it closes (message, input and file boxes):
+    // a test moves the focus there as the desktop would.
+    std::function<void()> onBoxShown;
+    std::function<void()> onBoxClosed;
+
 private:
+    // Calls onBoxShown now and onBoxClosed when it goes.
+    struct BoxOpen {
+        explicit BoxOpen(ScriptedPrompts& p);
+        ~BoxOpen();
+        ScriptedPrompts& p;
+    };
+    Answer answerBox(const MessageBoxSpec& box);
     struct ScriptedAnswer {
         std::optional<std::string> answer;
         std::string title;

@@ -1,5 +1,6 @@
 #include "editors/ui/EditorWindow.h"
 
+#include "database/Settings.h"
 #include "database/Validators.h"
 #include "database/ui/NumericOnlyQt.h"
 #include "lookups/ui/ListFillQt.h"
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -314,6 +316,34 @@ void EditorWindow::item(Text& stored, bool& flag, bool* dirty)
     working_[&stored] = stored;
 }
 
+void EditorWindow::numberItem(Text& stored, bool& flag, bool* dirty)
+{
+    item(stored, flag, dirty);
+    byNumber_.insert(&stored);
+}
+
+namespace {
+
+bool allDigits(std::string_view t)
+{
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string_view withoutLeadingZeros(std::string_view t)
+{
+    while (t.size() > 1 && t.front() == '0') t.remove_prefix(1);
+    return t;
+}
+
+} // namespace
+
+bool EditorWindow::differs(const Text& stored, const Text& value) const
+{
+    if (value == stored) return false;
+    if (!byNumber_.count(&stored) || !allDigits(stored) || !allDigits(value)) return true;
+    return withoutLeadingZeros(stored) != withoutLeadingZeros(value);
+}
+
 namespace {
 
 template <class Family, class Field>
@@ -352,6 +382,7 @@ void EditorWindow::bindTextBox(TextFamily& family, int i, QWidget* box)
     else if (auto* pe = qobject_cast<QPlainTextEdit*>(box))
         connect(pe, &QPlainTextEdit::textChanged, this, [this, &family, i] { onTextChanged(family, i); });
     if (family.f.check) guard_->watch(box, [this, &family, i] { return validateText(family, i); });
+    if (family.f.check && family.f.gotFocus) guard_->onEnter(box, [&family, i] { family.f.gotFocus(i); });
 }
 
 QComboBox* EditorWindow::list(ListFamily& family, int i)
@@ -447,7 +478,7 @@ void EditorWindow::onListChanged(ListFamily& family, int i)
     working(stored) = value;
     family.lastEdited = i;
     if (family.f.afterClick) family.f.afterClick(i);
-    setMark(combo, family.f.mark, value != stored);
+    setMark(combo, family.f.mark, differs(stored, value));
     editState_ = 0;
 }
 
@@ -459,7 +490,7 @@ void EditorWindow::onCheckToggled(CheckFamily& family, int i)
     working(stored) = value;
     family.lastEdited = i;
     if (family.f.afterClick) family.f.afterClick(i);
-    setMark(box, Mark::Background, value != stored);
+    setMark(box, Mark::Background, differs(stored, value));
     editState_ = 0;
 }
 
@@ -591,14 +622,17 @@ void EditorWindow::blackText()
 
 void EditorWindow::step(const std::function<void()>& fn)
 {
-    if (!skipFailingSteps) {
+    if (loadStopped_) return;
+    if (loadFailure == LoadFailure::Propagate) {
         fn();
         return;
     }
     try {
         fn();
     } catch (const std::exception&) {
-        // The step is left; loading goes on with the next one.
+        if (loadFailure == LoadFailure::SkipStep) return;  // loading goes on with the next step
+        loadStopped_ = true;
+        ShowSystemError(objectName().toStdString(), "Form_Load", "", "");
     }
 }
 
@@ -626,11 +660,14 @@ bool EditorWindow::validateText(TextFamily& family, int i)
     const TextField& f = family.f;
     QWidget* box = family.box(i);
     if (!box || !f.check || !guard_) return true;
-    ValidationGuard::Busy busy(*guard_);
-    if (trimBlanks(fromQt(readText(box))).empty()) writeText(box, f.emptyDefault);
-    if (f.check(i, working(f.stored(i))) == 0) return true;
-    showMessage(f.title ? f.title(i) : std::string(), f.prompt ? f.prompt(i) : std::string());
-    if (box->isVisible()) box->setFocus(Qt::OtherFocusReason);
+    {
+        ValidationGuard::Busy busy(*guard_);
+        if (trimBlanks(fromQt(readText(box))).empty()) writeText(box, f.emptyDefault);
+        if (f.showWorkingOnLeave) writeText(box, working(f.stored(i)));
+        if (f.check(i, working(f.stored(i))) == 0) return true;
+        showMessage(f.title ? f.title(i) : std::string(), f.prompt ? f.prompt(i) : std::string());
+    }
+    guard_->holdFocus(box);
     return false;
 }
 
@@ -682,10 +719,11 @@ void EditorWindow::Apply_Click()
         showMessage("APPLY FAIL", "Changes were NOT applied due to errors");
         return;
     }
+    if (!beforeStore()) return;
     Declarations& s = store();
     for (const Item& it : items_) {
         const Text& value = working_[it.stored];
-        if (value == *it.stored) continue;
+        if (!differs(*it.stored, value)) continue;
         *it.flag = true;
         *it.dirty = true;
         s.DataSaved = false;
@@ -693,6 +731,8 @@ void EditorWindow::Apply_Click()
     }
     afterApply();
 }
+
+bool EditorWindow::beforeStore() { return true; }
 
 void EditorWindow::afterApply()
 {

@@ -41,7 +41,7 @@
 //           //    Lists, check boxes and option buttons alike: listFamily(),
 //           //    checkFamily(), optionFamily(), then list(), checkBox(), option().
 //           // 4. Load: each editor lists its own steps (step() skips a
-//           //    failing one).
+//           //    failing one, or what loadFailure says).
 //           step([this] { fillLists(); });
 //           step([this] { LoadWorkingCopy(); });
 //           step([this] { ShowWorkingCopy(); });  // default: every bound control
@@ -51,8 +51,8 @@
 //   };
 //
 // Overridable: LoadWorkingCopy, ShowWorkingCopy, ResetChangeColors (call
-// the base and add), recheck (Apply's re-check by edit state) and
-// afterApply. A selector's handler wraps its redisplay in runAsSelector().
+// the base and add), recheck (Apply's re-check by edit state), beforeStore
+// (Apply's own further checks) and afterApply. A selector's handler wraps its redisplay in runAsSelector().
 //
 // Qt behaviours the bindings rely on: a write by code runs the control's
 // handler as a user edit does (textChanged, currentIndexChanged, toggled),
@@ -72,6 +72,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -147,6 +148,7 @@ struct TextField {
     bool upperCase = false;         // ASCII upper case of the working value
     bool colourByRawText = false;   // compare the untrimmed text for the colour
     Text emptyDefault = "0";        // written into an emptied box when it is left
+    bool showWorkingOnLeave = false;  // leaving writes the working value back into the box
     Check check{};                    // none: the box has no check
     TextOf prompt{};
     TextOf title{};
@@ -156,6 +158,10 @@ struct TextField {
     std::function<bool(int i)> storesWorking{};
     // Runs after the working value was stored.
     std::function<void(int i)> afterChange{};
+    // The box's focus handler: runs when the focus really arrives in the box
+    // (the check of the box being left passed; not when the window merely
+    // becomes active again). Needs a check.
+    std::function<void(int i)> gotFocus{};
 };
 
 struct TextFamily {
@@ -251,6 +257,13 @@ public:
     EditorWindow(QWidget* parent, TabIdentity identity);
     ~EditorWindow() override;
 
+    // What a step of loading that fails does (each editor's loading says).
+    enum class LoadFailure {
+        SkipStep,       // the step is left; loading goes on with the next
+        Propagate,      // no handler: the failure ends the window's creation
+        ReportAndStop,  // the system error box (window name, "Form_Load"); the steps after it are left
+    };
+
     // Runs Apply's Click handler.
     void DoApply();
     std::int16_t& EditState() { return editState_; }
@@ -271,6 +284,12 @@ protected:
     // value sets its flag, the dirty flag (the editor's unless given) and
     // clears DataSaved.
     void item(Text& stored, bool& flag, bool* dirty = nullptr);
+    // Values of a list that writes its own number format ("5" shown from a
+    // stored "05"): a value that differs only in its leading zeros is no
+    // change, neither marked nor stored.
+    void numberItem(Text& stored, bool& flag, bool* dirty = nullptr);
+    // Whether a working value is a change of the stored one.
+    bool differs(const Text& stored, const Text& value) const;
 
     TextFamily& textFamily(TextField field);
     ListFamily& listFamily(ListField field);
@@ -308,10 +327,10 @@ protected:
     void blackText();
     // Apply's re-check for the edit state; false when refused.
     virtual bool recheck(std::int16_t code);
-    // Runs a step of loading; with skipFailingSteps a failing step is left
-    // and loading goes on with the next.
+    // Runs a step of loading; what a failing step does is the editor's
+    // loadFailure. Every editor loads step by step.
     void step(const std::function<void()>& fn);
-    bool skipFailingSteps = true;
+    LoadFailure loadFailure = LoadFailure::SkipStep;
     // Fills every list family with its filler (signals blocked, nothing selected).
     void fillLists();
 
@@ -338,6 +357,11 @@ protected:
     // The Click handlers of Apply and Cancel Changes.
     void Apply_Click();
     void CancelChanges_Click();
+    // An editor's own checks of Apply, after the re-check and before
+    // anything is stored (the button, DoApply and any call through this
+    // class run them alike); false stops Apply, the check having shown its
+    // message. Default: none.
+    virtual bool beforeStore();
     // After Apply stored the working copy (default: reload and redisplay).
     virtual void afterApply();
 
@@ -357,9 +381,12 @@ private:
         bool* flag;
         bool* dirty;
     };
+    // Stored values compared by number (numberItem).
+    std::set<const Text*> byNumber_;
 
     std::int16_t& editState_;
     bool& dirty_;
+    bool loadStopped_ = false;  // a step failed under ReportAndStop
     std::string cancelSentence_;
     std::string cancelTitle_;
     std::vector<Item> items_;

@@ -1,6 +1,8 @@
 #include "editors/ui/ValidationGuard.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QVariant>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -30,6 +32,11 @@ ValidationGuard::~ValidationGuard()
 void ValidationGuard::watch(QWidget* box, std::function<bool()> check)
 {
     checks_[box] = std::move(check);
+}
+
+void ValidationGuard::onEnter(QWidget* box, std::function<void()> entered)
+{
+    entered_[box] = std::move(entered);
 }
 
 void ValidationGuard::setCausesValidation(QWidget* control, bool causes)
@@ -68,23 +75,65 @@ bool ValidationGuard::inRootWindow(const QWidget* w) const
     return root_ && w && w->window() == root_->window();
 }
 
+QWidget* ValidationGuard::windowFocus() const
+{
+    return root_ ? root_->window()->focusWidget() : nullptr;
+}
+
+QString ValidationGuard::textOf(const QWidget* box)
+{
+    if (!box) return {};
+    const QVariant text = box->property("text");
+    return text.isValid() ? text.toString() : box->property("plainText").toString();
+}
+
+void ValidationGuard::holdFocus(QWidget* box)
+{
+    if (!box) return;
+    Busy busy(*this);
+    if (box->isVisible() && box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+    // The box stays the one to check only where it really holds the focus
+    // (a box on a page not shown cannot).
+    pending_ = watchedBox(windowFocus());
+    passed_ = nullptr;
+}
+
 bool ValidationGuard::runPending()
 {
     if (!pending_) return true;
     auto it = checks_.find(pending_);
     if (it == checks_.end()) return true;
+    // Passed already and not changed since: this is the same leave.
+    if (pending_ == passed_ && textOf(pending_) == passedText_) return true;
+    QPointer<QWidget> box = pending_;
     bool ok = false;
     {
         Busy busy(*this);
         ok = it->second();
-        if (!ok && pending_ && pending_->isVisible()) pending_->setFocus(Qt::OtherFocusReason);
+    }
+    if (!box) return ok;
+    if (ok) {
+        passed_ = box;
+        passedText_ = textOf(box);
+    } else {
+        holdFocus(box);
     }
     return ok;
+}
+
+void ValidationGuard::keepFocusAt(QWidget* now)
+{
+    if (!now || windowFocus() == now || !now->isVisible() || !now->isEnabled()) return;
+    Busy busy(*this);
+    now->setFocus(Qt::OtherFocusReason);
 }
 
 void ValidationGuard::onFocusChanged(QWidget*, QWidget* now)
 {
     if (checking() || !now || !root_) return;
+    // The desktop gave the window the focus back (after a message box).
+    const bool reactivated = now == focusIn_ && (focusInReason_ == Qt::ActiveWindowFocusReason ||
+                                                 focusInReason_ == Qt::PopupFocusReason);
     if (!inRoot(now)) {
         // The focus went to another control of the window (the main tab
         // strip by keyboard): the editor shown is left.
@@ -93,6 +142,7 @@ void ValidationGuard::onFocusChanged(QWidget*, QWidget* now)
             refusedTarget_ = now;
             return;
         }
+        keepFocusAt(now);
         pending_ = nullptr;
         return;
     }
@@ -104,14 +154,29 @@ void ValidationGuard::onFocusChanged(QWidget*, QWidget* now)
             refusedTarget_ = now;
             return;
         }
+        keepFocusAt(now);
     }
     refusedTarget_ = nullptr;
-    pending_ = watchedBox(now);
+    // The box to check next is the one that holds the focus now.
+    QWidget* box = watchedBox(windowFocus());
+    pending_ = box;
+    if (!box || reactivated) return;
+    passed_ = nullptr;
+    auto it = entered_.find(box);
+    if (it != entered_.end()) it->second();
 }
 
 bool ValidationGuard::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn) {
+        // The style hears of the focus too: only the widget counts.
+        if (auto* w = qobject_cast<QWidget*>(watched)) {
+            focusIn_ = w;
+            focusInReason_ = static_cast<QFocusEvent*>(event)->reason();
+        }
+        return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::Shortcut &&
         type != QEvent::KeyPress)
         return false;

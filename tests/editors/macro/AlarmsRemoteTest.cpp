@@ -75,12 +75,20 @@ TEST_F(AlarmsRemoteTest, FrequencyCheck)
     leaveFor("OtherCTCSSSet");
     EXPECT_EQ(c("OtherFreqStringSet")->text(), "000146");
 
-    type(c("OtherFreqStringSet"), "1234567");
-    tp.prompts.expect("Error")
-        .withText("Entered Frequency may only be a maximum of 6 digits. Please Re-enter")
-        .withIcon(Icon::Critical);
-    leaveFor("OtherCTCSSSet");
-    tp.prompts.verify();
+    {
+        // Reported, not refused: one box, and the focus goes on to the box
+        // clicked when the desktop gives it back.
+        WindowManagerFocus wm(tp.prompts);
+        type(c("OtherFreqStringSet"), "1234567");
+        tp.prompts.expect("Error")
+            .withText("Entered Frequency may only be a maximum of 6 digits. Please Re-enter")
+            .withIcon(Icon::Critical);
+        leaveFor("OtherCTCSSSet");
+        wm.settle();
+        tp.prompts.verify();
+        EXPECT_EQ(wm.boxes(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), c("OtherCTCSSSet"));
+    }
     EXPECT_EQ(c("OtherFreqStringSet")->text(), "146000");
 
     type(c("OtherFreqStringSet"), "");
@@ -189,6 +197,11 @@ TEST_F(AlarmsRemoteTest, RadioTypeAndYaesuModel)
     apply();
     tp.prompts.verify();
     EXPECT_EQ(s.YaesuType, "2");
+    // The same through the pattern's DoApply.
+    tp.prompts.expect("Yaesu Type");
+    static_cast<EditorWindow&>(*w).DoApply();
+    tp.prompts.verify();
+    EXPECT_FALSE(s.RadioTypeChanged);
     EXPECT_EQ(s.AlarmsRemoteEditState, 0);
     yaesu->setCurrentIndex(5);
     apply();
@@ -204,13 +217,22 @@ TEST_F(AlarmsRemoteTest, PrefixRules)
 {
     Declarations& s = store();
     open();
-    type(c("RemoteBasePrefixSet"), "1#");
-    tp.prompts.expect("Remote Base Prefix").containing("presently defined as your DTMF Terminator ('#')");
-    leaveFor("OtherFreqStringSet");
-    tp.prompts.verify();
-    tp.prompts.expect("Remote Base Prefix").containing("('#')");  // Apply's re-check warns again
-    apply();
-    tp.prompts.verify();
+    {
+        // Accepted after one warning; the focus goes on to the box clicked,
+        // also when the desktop gives the window its focus back later.
+        WindowManagerFocus wm(tp.prompts);
+        type(c("RemoteBasePrefixSet"), "1#");
+        tp.prompts.expect("Remote Base Prefix").containing("presently defined as your DTMF Terminator ('#')");
+        leaveFor("OtherFreqStringSet");
+        wm.settle();
+        tp.prompts.verify();
+        EXPECT_EQ(QApplication::focusWidget(), c("OtherFreqStringSet"));
+        tp.prompts.expect("Remote Base Prefix").containing("('#')");  // Apply's re-check warns again
+        apply();
+        wm.settle();
+        tp.prompts.verify();
+        EXPECT_EQ(wm.boxes(), 2);
+    }
     EXPECT_EQ(s.RemoteBasePrefix, "1#");
 
     s.NewTerminator = "d";

@@ -82,6 +82,23 @@ TEST_F(AnalogTest, TripValue)
     }
 }
 
+// Leaving a box writes the working value (the text without blanks at the
+// ends) back into it.
+TEST_F(AnalogTest, ALeftBoxShowsItsWorkingValue)
+{
+    open();
+    type(c("RealLowSetting(1)"), " 12 ");
+    click(c("MeterLowSetting(1)"));
+    EXPECT_EQ(c("RealLowSetting(1)")->text(), "12");
+    showPage(8);
+    type(c("MeterSetPointSet"), " a5 ");
+    click(c("VrefSetting"));
+    EXPECT_EQ(c("MeterSetPointSet")->text(), "a5");
+    apply();
+    EXPECT_EQ(store().RealLow(1), "12");
+    EXPECT_EQ(store().MeterSetPoint(1), "a5");
+}
+
 TEST_F(AnalogTest, CalibrationAndReferenceChecks)
 {
     Declarations& s = store();

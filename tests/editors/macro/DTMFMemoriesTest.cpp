@@ -133,6 +133,79 @@ TEST_F(DTMFMemoriesTest, TerminatorRules)
     EXPECT_EQ(store().DTMFMemory(1), "1 #");
 }
 
+// The focus moves as on a desktop: a box takes it, and the window gets it
+// back by a later activation.
+TEST_F(DTMFMemoriesTest, MemoriesHoldingTheTerminatorWarnOnceEachAndNeverLoop)
+{
+    Declarations& s = store();
+    s.DTMFMemory(1) = "1 #";
+    s.DTMFMemory(2) = "2 #";
+    open();
+    WindowManagerFocus wm(tp.prompts);
+    auto warning = [&] { tp.prompts.expect("DTMF Strings").containing("('#')"); };
+
+    // Clicks through two memories that hold it, then a plain one.
+    click(memory(1));
+    wm.settle();
+    warning();
+    click(memory(2));
+    wm.settle();
+    tp.prompts.verify();
+    EXPECT_EQ(QApplication::focusWidget(), memory(2));
+    warning();
+    click(memory(3));
+    wm.settle();
+    tp.prompts.verify();
+    EXPECT_EQ(QApplication::focusWidget(), memory(3));
+
+    // Typed into a memory and left by Tab: one warning, the focus goes on.
+    QTest::keyClicks(memory(3), "12#*a");
+    warning();
+    QTest::keyClick(memory(3), Qt::Key_Tab);
+    wm.settle();
+    tp.prompts.verify();
+    EXPECT_EQ(memory(3)->text(), "1 2 # * A");
+    EXPECT_EQ(QApplication::focusWidget(), memory(4));
+    EXPECT_EQ(wm.boxes(), 3);
+
+    // A page change leaves the box once, and the move to the new page's
+    // first box does not check it again.
+    s.HasRTC = true;
+    s.DTMFMemory(20) = "#";
+    open();
+    WindowManagerFocus wm2(tp.prompts);
+    click(memory(20));
+    wm2.settle();
+    warning();
+    clickTab(child<QTabWidget>(w.get(), "SSTab1"), 1);
+    wm2.settle();
+    tp.prompts.verify();
+    EXPECT_EQ(wm2.boxes(), 1);
+}
+
+// An empty slot blanked as the focus arrives is never left blank by a
+// refused move: the focus never arrived.
+TEST_F(DTMFMemoriesTest, AnEmptySlotEnteredThroughARefusedMoveKeepsItsText)
+{
+    open();
+    WindowManagerFocus wm(tp.prompts);
+    type(memory(3), "1E");
+    tp.prompts.expect("DTMF Memory 3");
+    click(memory(5));
+    wm.settle();
+    tp.prompts.verify();
+    EXPECT_EQ(QApplication::focusWidget(), memory(3));
+    EXPECT_EQ(memory(5)->text(), "NONE STORED");
+    type(memory(3), "12");
+    click(box("DTMFDurSet"));
+    wm.settle();
+    apply();
+    wm.settle();
+    EXPECT_EQ(store().DTMFMemory(3), "1 2");
+    EXPECT_EQ(store().DTMFMemory(5), "NONE STORED");
+    EXPECT_FALSE(store().DTMFMemoryChanged(5));
+}
+
 TEST_F(DTMFMemoriesTest, DurationAndDelay)
 {
     struct Case { const char* box; const char* value; const char* title; const char* shown; };

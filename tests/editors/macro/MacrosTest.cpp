@@ -97,6 +97,12 @@ TEST_F(MacrosTest, LoadsBlackWithTheSelectorsOnMacroOneAndPortOne)
     EXPECT_EQ(store().MacrosEditState, -1);
     EXPECT_EQ(child<QListWidget>(w.get(), "FunctionList")->count(), 955);
     tp.prompts.verify();
+
+    // The counter shows macro 1, not the last box the display wrote.
+    store().HasEEPROM = true;
+    store().ExtendedMacro(15) = functions(1, 255, 20);
+    open();
+    EXPECT_EQ(box("CharCounter")->text(), "2");
 }
 
 TEST_F(MacrosTest, SlotLimitWarnsWhileTypingKeepsTheTextAndRefusesTheLeave)
@@ -199,6 +205,24 @@ TEST_F(MacrosTest, EmptyMacroFocusIsAnEditAndNoneIsNormalised)
     leave();
     EXPECT_EQ(box("MacroSet(9)")->text(), "1 2");
     tp.prompts.verify();
+
+    // An empty macro clicked while the box left is refused: the focus never
+    // arrived, the slot keeps its text and is not stored empty.
+    open();
+    WindowManagerFocus wm(tp.prompts);
+    type(box("MacroSet(3)"), std::to_string(noFunction()));
+    tp.prompts.expect("Macro 3");
+    click(box("MacroSet(7)"));
+    wm.settle();
+    tp.prompts.verify();
+    EXPECT_EQ(QApplication::focusWidget(), box("MacroSet(3)"));
+    EXPECT_EQ(box("MacroSet(7)")->text(), "NONE STORED");
+    type(box("MacroSet(3)"), "1");
+    apply();
+    wm.settle();
+    EXPECT_EQ(store().Macro(3), "1");
+    EXPECT_EQ(store().Macro(7), "NONE STORED");
+    EXPECT_FALSE(store().MacroChanged(7));
 }
 
 TEST_F(MacrosTest, FunctionListInsertsIntoTheMacroOfTheBoxFocusedLast)
@@ -303,6 +327,20 @@ TEST_F(MacrosTest, MacroOneNoticeAfterLoadApplyAndCancel)
     tp.prompts.expect("").withText(notice);
     click(box("MacroSet(1)"));
     tp.prompts.verify();
+
+    // With the focus moving as on a desktop: the notice, shown as the focus
+    // arrives, does not come back when the window gets the focus back.
+    open();
+    WindowManagerFocus wm(tp.prompts);
+    tp.prompts.expect("").withText(notice);
+    click(box("MacroSet(1)"));
+    wm.settle();
+    tp.prompts.verify();
+    EXPECT_EQ(wm.boxes(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), box("MacroSet(1)"));
+    click(box("MacroSet(2)"));
+    wm.settle();
+    EXPECT_EQ(QApplication::focusWidget(), box("MacroSet(2)"));
 }
 
 TEST_F(MacrosTest, TheShellOpensBothEditorsBehindTabs2And6)

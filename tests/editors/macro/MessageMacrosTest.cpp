@@ -71,9 +71,12 @@ TEST_F(MessageMacrosTest, ChecksWordsCountAndCase)
     EXPECT_EQ(message(2)->text(), "DVR1 DVR2");
     EXPECT_EQ(textColour(message(2)), UnchangedText);
     type(message(3), words(9));
+    EXPECT_EQ(counter()->text(), "9");
     leave();
     tp.prompts.verify();
-    EXPECT_EQ(counter()->text(), "9");
+    // The check of the box left runs first, then the focus handler of the
+    // box entered (an empty slot: no words).
+    EXPECT_EQ(counter()->text(), "0");
     const struct { const char* what; std::string text; } refused[] = {
         {"ten words", words(10)}, {"no DVR20", "DVR1 DVR20"}, {"not a word", "DVR1 XYZZY"}};
     for (const auto& c : refused) {

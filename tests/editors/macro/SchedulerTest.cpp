@@ -195,28 +195,42 @@ TEST_F(SchedulerTest, DisabledStartMonthDisablesItsChain)
 // Display selects by number and writes the list's own format: "5" becomes
 // "05", unmarked on set point 1 (colours reset at load), red on another.
 // Browsing keeps a pending clock-correction edit.
-TEST_F(SchedulerTest, SetPointsAreRewrittenInTheListFormatAndBrowsingKeepsTheEditState)
+// The lists write their own number format; a stored value that differs
+// from it only in its zeros is no change: unmarked, no flag, kept as stored.
+TEST_F(SchedulerTest, ZeroPaddingIsNoChangeAndBrowsingKeepsTheEditState)
 {
-    store().Hours(1) = "5";
-    store().Hours(2) = "9";
-    store().DSTStartHour = "02";
+    Declarations& s = store();
+    s.Hours(1) = "5";
+    s.Hours(2) = "9";
+    s.MacroToRun(2) = "5";
+    s.DSTStartHour = "02";
+    s.DSTEndHour = "02";
     open();
-    EXPECT_EQ(backColour(combo("HoursSet")), UnchangedBack);
+    apply();
+    EXPECT_FALSE(s.DSTChanged);
+    EXPECT_FALSE(s.SetPointChanged(1));
+    EXPECT_FALSE(s.SchedulerDirty);
+    EXPECT_TRUE(s.DataSaved);
+    EXPECT_EQ(s.DSTStartHour, "02");
+    EXPECT_EQ(s.Hours(1), "5");
+
     type(correction(), "7");
     choose(combo("SetPointNumSet"), "2");
     EXPECT_EQ(store().SchedulerEditState, Scheduler::ClockCorrectionCode);
+    EXPECT_EQ(backColour(combo("HoursSet")), UnchangedBack);
+    EXPECT_EQ(backColour(combo("MacroSet")), UnchangedBack);
+    choose(combo("HoursSet"), "10 AM");
     EXPECT_EQ(backColour(combo("HoursSet")), ChangedColour);
     choose(combo("SetPointNumSet"), "3");
-    EXPECT_EQ(backColour(combo("HoursSet")), UnchangedBack);
     apply();
-    const Declarations& s = store();
-    EXPECT_EQ(s.Hours(1), "05");
-    EXPECT_EQ(s.Hours(2), "09");
-    EXPECT_TRUE(s.SetPointChanged(1));
+    EXPECT_EQ(s.Hours(2), "10");
+    EXPECT_EQ(s.MacroToRun(2), "5");
+    EXPECT_FALSE(s.SetPointChanged(1));
     EXPECT_TRUE(s.SetPointChanged(2));
     EXPECT_FALSE(s.SetPointChanged(3));
-    EXPECT_EQ(s.DSTStartHour, "2");  // daylight-saving hours without a leading zero
+    EXPECT_FALSE(s.DSTChanged);
     EXPECT_EQ(s.ClockCorrection, "7");
+    EXPECT_FALSE(s.DataSaved);
 }
 
 TEST_F(SchedulerTest, ApplyWithAStaleFlagClearsDataSaved)

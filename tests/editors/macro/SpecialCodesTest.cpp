@@ -201,11 +201,12 @@ TEST_F(SpecialCodesTest, MacroSubsetIsCheckedOnEveryApply)
     EXPECT_EQ(s.MacroSubset, "012020");
     EXPECT_TRUE(s.MacroSubsetChanged);
 
-    // A stored subset of the wrong length: refused until both halves are chosen.
+    // A stored subset of the wrong length: refused until both halves are
+    // chosen, also through the pattern's DoApply.
     s.MacroSubset = "0";
     open();
     tp.prompts.expect("Macro Subset");
-    w->DoApply();
+    static_cast<EditorWindow&>(*w).DoApply();
     tp.prompts.verify();
     c<QComboBox>("cboMacroSubsetStart")->setCurrentIndex(0);
     tp.prompts.expect("Macro Subset");

@@ -385,14 +385,8 @@ class TimersOnAFullDatabase : public EditorTest<Timers> {};
 TEST_F(TimersOnAFullDatabase, LoadsUnmarkedAndAppliesNothing)
 {
     startProgram();
-    // The loader's own full fixture.
-    const std::string bytes = readFile(PELIX_FULL_DAT);
-    ASSERT_FALSE(bytes.empty());
-    store().DatFilePath = tp.desktop.folder.write("full.dat", bytes);
-    tp.prompts.setLenient(true, Answer::No);
-    FileLoad();
-    ASSERT_TRUE(store().FileLoaded);
-    tp.prompts.setLenient(false);
+    loadFullDatabase(tp);
+    if (::testing::Test::HasFatalFailure()) return;
     const Declarations loaded = store();
 
     Timers w;

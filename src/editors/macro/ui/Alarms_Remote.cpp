@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -58,7 +59,7 @@ Alarms_Remote::Alarms_Remote(QWidget* parent)
                             .cancelTitle = "ALARM/REMOTE BASE CANCEL CHANGES"})
 {
     D& s = store();
-    skipFailingSteps = false;
+    loadFailure = LoadFailure::Propagate;
     setWindowTitle("Alarms");
     setWindowColour(this, 0x404080);
     count_ = s.HasRTC ? 40 : 10;
@@ -82,9 +83,6 @@ Alarms_Remote::Alarms_Remote(QWidget* parent)
     left->addStretch();
     auto* buttons = new QVBoxLayout;
     QPushButton* apply = makeApplyButton();
-    // Apply runs the radio and consistency checks between the re-check and the store.
-    disconnect(apply, &QPushButton::clicked, this, nullptr);
-    connect(apply, &QPushButton::clicked, this, [this] { Apply_Click(); });
     QPushButton* cancel = makeCancelChangesButton("&Cancel Changes");
     QFont bold = cancel->font();
     bold.setBold(true);
@@ -100,19 +98,21 @@ Alarms_Remote::Alarms_Remote(QWidget* parent)
     placeControls(controls, buttons);
 
     // ---- Load -------------------------------------------------------------------------
-    fillLists();
-    for (int n = 1; n <= LogicAlarms; ++n) AlarmNumSet->addItem(QString::number(n), n);
-    for (int n = 1; n <= count_; ++n) OtherMemoryNum->addItem(QString::number(n), n);
-    {
+    step([this] {
+        fillLists();
+        for (int n = 1; n <= LogicAlarms; ++n) AlarmNumSet->addItem(QString::number(n), n);
+        for (int n = 1; n <= count_; ++n) OtherMemoryNum->addItem(QString::number(n), n);
         const QSignalBlocker a(AlarmNumSet), m(OtherMemoryNum);
         AlarmNumSet->setCurrentIndex(-1);
         OtherMemoryNum->setCurrentIndex(-1);
-    }
-    LoadWorkingCopy();
-    SetRemoteBaseDisplay();
-    AlarmNumSet->setCurrentIndex(0);     // shows alarm 1
-    OtherMemoryNum->setCurrentIndex(0);  // shows memory 1
-    ResetChangeColors();
+    });
+    step([this] { LoadWorkingCopy(); });
+    step([this] { SetRemoteBaseDisplay(); });
+    step([this] {
+        AlarmNumSet->setCurrentIndex(0);     // shows alarm 1
+        OtherMemoryNum->setCurrentIndex(0);  // shows memory 1
+    });
+    step([this] { ResetChangeColors(); });
     EditState() = -1;
 }
 
@@ -387,7 +387,12 @@ bool Alarms_Remote::eventFilter(QObject* watched, QEvent* event)
     if (watched == OtherMemoryNum) {
         switch (event->type()) {
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
+        case QEvent::KeyRelease: {
+            // Tab and Backtab still move the focus on: no keyboard trap.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) break;
+            return true;
+        }
         case QEvent::ShortcutOverride:
         case QEvent::Wheel: return true;
         default: break;
@@ -409,7 +414,8 @@ int Alarms_Remote::prefixCheck(const Text&)
         return 8;
     }
     if (holdsKey(prefix, s.Terminator)) {
-        // Accepted after the warning: the terminator may change before the upload.
+        // Accepted after the warning: the terminator may change before the
+        // upload. The focus goes on where the user put it.
         message("Remote Base Prefix",
                 "*** WARNING  WARNING  WARNING ***\r\nThe Remote Base Prefix string contains the character that is "
                 "presently defined as your DTMF Terminator ('" +
@@ -417,7 +423,6 @@ int Alarms_Remote::prefixCheck(const Text&)
                     "')\r\n\r\nChange the Terminator before trying to upload the new Remote Base Prefix or else "
                     "change the Remote Base Terminator\r\nFailure to do so will result in loss of your new Remote "
                     "Base Prefix");
-        if (box->isVisible()) box->setFocus(Qt::OtherFocusReason);
     }
     if (holdsKey(prefix, s.NewTerminator)) {
         refusal_ = "The Remote Base Prefix string may not contain the character that is going to be uploaded to the "
@@ -494,19 +499,14 @@ std::string Alarms_Remote::inconsistentMemories(std::string& example) const
 
 // ---- Apply --------------------------------------------------------------------------------
 
-void Alarms_Remote::DoApply() { Apply_Click(); }
-
-void Alarms_Remote::Apply_Click()
+// The radio model and the memory scan, after the re-check.
+bool Alarms_Remote::beforeStore()
 {
     D& s = store();
-    if (!recheck(EditState())) {
-        message("APPLY FAIL", "Changes were NOT applied due to errors");
-        return;
-    }
     if (working(s.RadioType) == "3" && working(s.YaesuType) == "0") {
         message("Yaesu Type", "Yaesu Type required with Radio Type: Yaesu");
         RadioType->lists[1]->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     std::string example;
     const std::string list = inconsistentMemories(example);
@@ -523,9 +523,7 @@ void Alarms_Remote::Apply_Click()
     for (int n = 1; n <= count_; ++n)
         working(s.FreqString(n)) = freq_[n] == None || offset_[n] == None || offset_[n].empty() ? None
                                                                                                 : freq_[n] + offset_[n];
-    // The checks have run; the pattern stores the items and redisplays.
-    EditState() = -1;
-    EditorWindow::DoApply();
+    return true;
 }
 
 } // namespace pelix

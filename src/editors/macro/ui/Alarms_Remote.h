@@ -19,8 +19,6 @@ public:
 
     enum Code : std::int16_t { PrefixCode = 1, FrequencyCode = 2, CTCSSCode = 3 };
 
-    // Runs Apply's Click handler (with the radio and consistency checks).
-    void DoApply();
     int memoryCount() const { return count_; }
 
 protected:
@@ -28,6 +26,7 @@ protected:
     void ShowWorkingCopy() override;
     void ResetChangeColors() override;
     bool recheck(std::int16_t code) override;
+    bool beforeStore() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -47,7 +46,6 @@ private:
                          std::vector<Text> codes, std::function<Text&()> working, std::function<Text()> compared);
     void chooseOption(OptionSet& set, int k, bool byUser);
     void showOptionSet(OptionSet& set);
-    void Apply_Click();
     void SetAlarmDisplay(int n);
     void SetMemoryDisplay(int n);
     void SetRemoteBaseDisplay();

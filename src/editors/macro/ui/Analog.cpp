@@ -50,7 +50,7 @@ Analog::Analog(QWidget* parent)
                             .cancelTitle = "ANALOG CANCEL CHANGES"})
 {
     D& s = store();
-    skipFailingSteps = false;
+    loadFailure = LoadFailure::Propagate;
     setWindowTitle("Analog Channels Configuration");
     setWindowColour(this, 0xFFFF80);
 
@@ -72,19 +72,19 @@ Analog::Analog(QWidget* parent)
         const int lo = 0;
         const int hi = 32767;
         calibration_.push_back(&textFamily(
-            {.name = c.control, .code = code++, .stored = perIndex(s.*c.stored),
+            {.name = c.control, .code = code++, .stored = perIndex(s.*c.stored), .showWorkingOnLeave = true,
              .check = [](int, const Text& v) { return ValidateNumber(v, lo, hi); },
              .prompt = between(std::string(c.title) + " invalid, must be between ", lo, hi),
              .title = fixedTitle(c.title)}));
     }
     VrefSetting = &textFamily({.name = "VrefSetting", .code = VrefCode, .stored = scalar(s.Vref), .array = false,
-                               .check = numberOrNone(0, 520), .prompt = between("VREF invalid, must be between ", 0, 520),
+                               .showWorkingOnLeave = true, .check = numberOrNone(0, 520), .prompt = between("VREF invalid, must be between ", 0, 520),
                                .title = fixedTitle("VREF"), .recheck = Recheck::Single});
     // The meter-alarm controls show the current alarm.
     auto current = [this](TextArray<8> D::*a) { return [this, a](int) -> Text& { return (store().*a)(currentAlarm_); }; };
     MeterSetPointSet = &textFamily(
         {.name = "MeterSetPointSet", .code = TripValueCode, .stored = current(&D::MeterSetPoint), .array = false,
-         .numeric = false, .check = [](int, const Text& v) { return CheckTripValue(v); },
+         .numeric = false, .showWorkingOnLeave = true, .check = [](int, const Text& v) { return CheckTripValue(v); },
          .prompt = fixedText("Trip Value invalid, must be between 0 and 35000 with a leading 'A' allowed to indicate "
                              "negative"),
          .title = fixedTitle("Meter Trip Value"), .recheck = Recheck::Single});
@@ -113,16 +113,24 @@ Analog::Analog(QWidget* parent)
     placeControls(SSTab1, buttons);
 
     // ---- Load -------------------------------------------------------------------------
-    fillLists();
-    appendEntries(MeterAlarmNumSet, FillMeterAlarmNumList());
-    LoadWorkingCopy();
-    for (int n = 1; n <= Channels; ++n) SetChannelDisplay(n);
-    showText(*VrefSetting, 1);
-    ResetChangeColors();
-    MeterAlarmNumSet->setCurrentIndex(0);  // shows alarm 1
-    currentAlarm_ = 1;
-    SSTab1->setCurrentIndex(0);
-    CurrentIndex = 1;
+    step([this] {
+        fillLists();
+        appendEntries(MeterAlarmNumSet, FillMeterAlarmNumList());
+    });
+    step([this] { LoadWorkingCopy(); });
+    step([this] {
+        for (int n = 1; n <= Channels; ++n) SetChannelDisplay(n);
+        showText(*VrefSetting, 1);
+    });
+    step([this] { ResetChangeColors(); });
+    step([this] {
+        MeterAlarmNumSet->setCurrentIndex(0);  // shows alarm 1
+        currentAlarm_ = 1;
+    });
+    step([this] {
+        SSTab1->setCurrentIndex(0);
+        CurrentIndex = 1;
+    });
     EditState() = -1;
 }
 

@@ -6,7 +6,6 @@
 #include "platform/IniDocument.h"
 #include "platform/Platform.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,7 +45,7 @@ DTMF::DTMF(QWidget* parent)
                             .cancelTitle = "DTMF CANCEL CHANGES"})
 {
     Declarations& s = store();
-    skipFailingSteps = false;
+    loadFailure = LoadFailure::Propagate;
     setWindowTitle(QString());
     count_ = s.HasRTC ? 50 : 20;
 
@@ -61,18 +60,17 @@ DTMF::DTMF(QWidget* parent)
                            .check = [this](int n, const Text& v) { return memoryCheck(n, v); },
                            .prompt = [this](int) { return memoryRefusal_; },
                            .title = memoryTitle,
-                           .afterChange = [this](int n) { showDigitCount(working(store().DTMFMemory(n))); }});
+                           .afterChange = [this](int n) { showDigitCount(working(store().DTMFMemory(n))); },
+                           .gotFocus = [this](int n) { DTMFSet_GotFocus(n); }});
     // The box shows the value without blanks before it is checked.
     auto parameter = [this](const char* name, std::int16_t code, Text& stored, const char* what) -> TextFamily& {
         TextFamily& f = textFamily(
             {.name = name, .code = code, .stored = scalar(stored), .array = false, .emptyDefault = "1",
+             .showWorkingOnLeave = true,
              .prompt = between(std::string("DTMF Paramaters: ") + what + " is invalid.  Must be integer number between ",
                                1, 255),
              .title = fixedTitle(std::string("DTMF Paramters: ") + what), .recheck = Recheck::Single});
-        f.f.check = [this, &f](int, const Text& v) {
-            writeText(f.box(1), v);
-            return ValidateNumberOrNone(working(f.f.stored(1)), 1, 255);
-        };
+        f.f.check = numberOrNone(1, 255);
         return f;
     };
     TextFamily& duration = parameter("DTMFDurSet", DurationCode, s.DTMFDur, "Duration");
@@ -127,12 +125,14 @@ DTMF::DTMF(QWidget* parent)
     placeControls(controls, buttons);
 
     // ---- Load -------------------------------------------------------------------------
-    appendEntries(DTMFList, FillDTMFList());
-    LoadWorkingCopy();
-    SSTab1->setCurrentIndex(0);
-    CurrentIndex = 1;
-    ShowWorkingCopy();
-    ResetChangeColors();
+    step([this] { appendEntries(DTMFList, FillDTMFList()); });
+    step([this] { LoadWorkingCopy(); });
+    step([this] {
+        SSTab1->setCurrentIndex(0);
+        CurrentIndex = 1;
+    });
+    step([this] { ShowWorkingCopy(); });
+    step([this] { ResetChangeColors(); });
     EditState() = -1;
 }
 
@@ -146,7 +146,6 @@ QWidget* DTMF::buildPage(int first, int last)
         QLineEdit* box = nullptr;
         if (n <= count_) {
             box = textBox(*DTMFSet, n);
-            box->installEventFilter(this);
         } else {
             // A memory this controller does not have: shown, never loaded.
             box = new QLineEdit(page);
@@ -158,14 +157,6 @@ QWidget* DTMF::buildPage(int first, int last)
     }
     grid->setRowStretch(10, 1);
     return page;
-}
-
-bool DTMF::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn)
-        for (auto& [n, box] : DTMFSet->boxes)
-            if (box == watched) DTMFSet_GotFocus(n);
-    return EditorWindow::eventFilter(watched, event);
 }
 
 // An empty slot is blanked while the box has the focus.
@@ -206,14 +197,14 @@ int DTMF::memoryCheck(int n, const Text& value)
         return 8;
     }
     if (holdsKey(memory, s.Terminator)) {
-        // Accepted after the warning: the terminator may change before the upload.
+        // Accepted after the warning: the terminator may change before the
+        // upload. The focus goes on where the user put it.
         warn("DTMF Strings",
              "*** WARNING  WARNING  WARNING ***\r\nThe DTMF string contains the character that is presently defined "
              "as your DTMF Terminator ('" +
                  toUpperAscii(trimBlanks(s.Terminator)) +
                  "')\r\n\r\nChange the Terminator before trying to upload the new DTMF strings or else change the "
                  "DTMF strings");
-        if (box->isVisible()) box->setFocus(Qt::OtherFocusReason);
     }
     if (holdsKey(memory, s.NewTerminator)) {
         memoryRefusal_ = "The DTMF string contains the character that is saved as your new DTMF Terminator ('" +

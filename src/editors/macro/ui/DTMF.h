@@ -21,9 +21,6 @@ public:
     // 50 with the real-time-clock option, else 20; fixed at creation.
     int memoryCount() const { return count_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QWidget* buildPage(int first, int last);
     void DTMFSet_GotFocus(int n);

@@ -41,7 +41,7 @@ Macros::Macros(QWidget* parent)
                             .cancelTitle = "MACRO CANCEL CHANGES"})
 {
     Declarations& s = store();
-    skipFailingSteps = false;
+    loadFailure = LoadFailure::Propagate;
     setWindowTitle("Macros");
 
     // ---- Items, in Apply's order ---------------------------------------------------
@@ -134,28 +134,39 @@ Macros::Macros(QWidget* parent)
     placeControls(controls, buttons);
 
     // ---- Load ---------------------------------------------------------------------------
-    appendEntries(FunctionList, FillFunctionList());
-    fillLists();
-    appendEntries(MacroNum, FillMacroNumList());
-    appendEntries(RcvMacroPortSet, FillPortNumList());
+    step([this] {
+        appendEntries(FunctionList, FillFunctionList());
+        fillLists();
+        appendEntries(MacroNum, FillMacroNumList());
+        appendEntries(RcvMacroPortSet, FillPortNumList());
+    });
     // Macros 91 to 105 need the EEPROM option.
-    SSTab1->setTabEnabled(7, s.HasEEPROM);
-    for (QWidget* w : SSTab1->widget(8)->findChildren<QWidget*>(QStringLiteral("ExtendedFrame")))
-        w->setEnabled(s.HasEEPROM);
-    LoadWorkingCopy();
-    ShowWorkingCopy();
-    currentMacro_ = 1;
-    MacroNum->setCurrentIndex(0);
-    SetPortToAllowDisplay(1);
-    currentPort_ = 1;
-    RcvMacroPortSet->setCurrentIndex(0);
-    SetRcvMacroDisplay(1);
-    CurrentIndex = 1;
-    SSTab1->setCurrentIndex(0);
-    SSTab1_Click();
-    currentKind_ = 0;
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
-    ResetChangeColors();
+    step([this] {
+        const bool eeprom = store().HasEEPROM;
+        SSTab1->setTabEnabled(7, eeprom);
+        for (QWidget* w : SSTab1->widget(8)->findChildren<QWidget*>(QStringLiteral("ExtendedFrame")))
+            w->setEnabled(eeprom);
+    });
+    step([this] { LoadWorkingCopy(); });
+    step([this] { ShowWorkingCopy(); });
+    step([this] {
+        currentMacro_ = 1;
+        MacroNum->setCurrentIndex(0);
+        SetPortToAllowDisplay(1);
+    });
+    step([this] {
+        currentPort_ = 1;
+        RcvMacroPortSet->setCurrentIndex(0);
+        SetRcvMacroDisplay(1);
+    });
+    step([this] {
+        CurrentIndex = 1;
+        SSTab1->setCurrentIndex(0);
+        SSTab1_Click();
+        currentKind_ = 0;
+        connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
+    });
+    step([this] { ResetChangeColors(); });
     EditState() = -1;
 }
 
@@ -176,14 +187,19 @@ void Macros::addKind(int k, const char* macroName, const char* codeName, StoredA
                                .prompt = [this](int) { return refusal_; },
                                .title = [this](int) { return refusalTitle_; },
                                .recheck = Recheck::LastEdited,
-                               .afterChange = [this, k](int n) { macroChanged(k, n); }});
+                               .afterChange = [this, k](int n) { macroChanged(k, n); },
+                               .gotFocus = [this, k](int n) { macroGotFocus(k, n); }});
     kind.codes = &textFamily({.name = codeName, .code = static_cast<std::int16_t>(2 + 2 * k),
                               .stored = std::move(code), .numeric = false, .upperCase = true, .emptyDefault = "",
                               .check = [this, k](int n, const Text&) { return codeCheck(k, n); },
                               .prompt = fixedText(k == 0 ? "Macro Code must be 1 to 8 DTMF characters"
                                                          : "Macro Code must be 1 to 8 characters DTMF characters"),
                               .title = [offset](int n) { return "Macro Code " + std::to_string(n + offset); },
-                              .recheck = Recheck::LastEdited});
+                              .recheck = Recheck::LastEdited,
+                              .gotFocus = [this, k](int n) {
+                                  currentKind_ = k;
+                                  CurrentIndex = n;
+                              }});
 }
 
 QWidget* Macros::buildMacroPage(int k, int first, int last)
@@ -210,7 +226,6 @@ QWidget* Macros::buildMacroPage(int k, int first, int last)
         if (cg) {
             QLineEdit* code = textBox(*kind.codes, n);
             code->setMaximumWidth(100);
-            code->installEventFilter(this);
             cg->addWidget(code, row, 0);
         }
     }
@@ -235,7 +250,6 @@ QWidget* Macros::buildLastPage()
         l->setObjectName(arrayName("LabelMacroExtended", n));
         QLineEdit* code = textBox(*ext.codes, n);
         code->setMaximumWidth(100);
-        code->installEventFilter(this);
         cg->addWidget(l, (n - 1) % 8, ((n - 1) / 8) * 2);
         cg->addWidget(code, (n - 1) % 8, ((n - 1) / 8) * 2 + 1);
     }
@@ -284,25 +298,13 @@ QWidget* Macros::buildLastPage()
 bool Macros::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::FocusIn || type == QEvent::ToolTip || type == QEvent::MouseMove) {
-        for (int k = 0; k < 3; ++k) {
-            const Kind& kind = kinds_[k];
+    if (type == QEvent::ToolTip || type == QEvent::MouseMove) {
+        for (const Kind& kind : kinds_) {
             for (auto& [n, box] : kind.macros->boxes) {
                 if (box != watched) continue;
-                if (type == QEvent::FocusIn) {
-                    macroGotFocus(k, n);
-                } else {
-                    const Text text = trimBlanks(fromQt(static_cast<QLineEdit*>(box)->text()));
-                    box->setToolTip(text.empty() || text == "NONE STORED" ? QString()
-                                                                         : toQt(MacroDescription(text)));
-                }
+                const Text text = trimBlanks(fromQt(static_cast<QLineEdit*>(box)->text()));
+                box->setToolTip(text.empty() || text == "NONE STORED" ? QString() : toQt(MacroDescription(text)));
             }
-            if (type == QEvent::FocusIn)
-                for (auto& [n, box] : kind.codes->boxes)
-                    if (box == watched) {
-                        currentKind_ = k;
-                        CurrentIndex = n;
-                    }
         }
     }
     return EditorWindow::eventFilter(watched, event);
@@ -433,6 +435,10 @@ void Macros::ShowWorkingCopy()
             for (auto& [n, box] : f->boxes) writeText(box, trimBlanks(working(f->f.stored(n))));
     }
     displaying_ = false;
+    // The counter went through every box: it shows the macro being edited.
+    const Kind& kind = kinds_[currentKind_];
+    if (kind.macros->box(CurrentIndex))
+        writeText(CharCounter, std::to_string(MacroByteCount(working(kind.macros->f.stored(CurrentIndex)))));
     SetPortToAllowDisplay(currentMacro_);
     SetRcvMacroDisplay(currentPort_);
 }

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,7 +34,7 @@ MessageMacros::MessageMacros(QWidget* parent)
                             .cancelTitle = "MESSAGE MACRO CANCEL CHANGES"})
 {
     Declarations& s = store();
-    skipFailingSteps = false;
+    loadFailure = LoadFailure::Propagate;
     setWindowTitle("Message Macros");
     count_ = s.HasRTC ? 70 : 40;
 
@@ -48,7 +49,8 @@ MessageMacros::MessageMacros(QWidget* parent)
                              "Message Macros) or Message Macro contains more than 9 words"),
          .title = [](int n) { return "Message Macro " + std::to_string(n); },
          .recheck = Recheck::CurrentIndex,
-         .afterChange = [this](int n) { showWordCount(n); }});
+         .afterChange = [this](int n) { showWordCount(n); },
+         .gotFocus = [this](int n) { MessageSet_GotFocus(n); }});
 
     // ---- Controls ------------------------------------------------------------------
     SSTab1 = new QTabWidget(this);
@@ -92,14 +94,18 @@ MessageMacros::MessageMacros(QWidget* parent)
     placeControls(controls, buttons);
 
     // ---- Load ------------------------------------------------------------------------
-    appendEntries(VocabList, FillVocabList());
-    for (int t = 1; t <= VoiceTrackCount; ++t) DVRTrackSet->addItem(QString::number(t), t);
-    LoadWorkingCopy();
-    ShowWorkingCopy();
-    ResetChangeColors();
-    SSTab1->setCurrentIndex(0);
-    currentMessage_ = 1;
-    DVRTrackSet->setCurrentIndex(0);
+    step([this] {
+        appendEntries(VocabList, FillVocabList());
+        for (int t = 1; t <= VoiceTrackCount; ++t) DVRTrackSet->addItem(QString::number(t), t);
+    });
+    step([this] { LoadWorkingCopy(); });
+    step([this] { ShowWorkingCopy(); });
+    step([this] { ResetChangeColors(); });
+    step([this] {
+        SSTab1->setCurrentIndex(0);
+        currentMessage_ = 1;
+        DVRTrackSet->setCurrentIndex(0);
+    });
     EditState() = -1;
 }
 
@@ -147,20 +153,28 @@ QWidget* MessageMacros::buildRecorder()
     return frame;
 }
 
+// An empty slot is blanked while the box has the focus: an edit.
+void MessageMacros::MessageSet_GotFocus(int n)
+{
+    const Text& value = working(store().MessageMacro(n));
+    writeText(MessageSet->box(n), value == "NONE STORED" ? Text() : value);
+    focusTab_ = SSTab1->currentIndex();
+    showWordCount(n);
+    currentMessage_ = n;
+    CurrentIndex = n;
+}
+
 bool MessageMacros::eventFilter(QObject* watched, QEvent* event)
 {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+    // Leaving the box, not the window turning inactive (a message box).
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason)
+            return EditorWindow::eventFilter(watched, event);
         for (auto& [n, box] : MessageSet->boxes) {
             if (box != watched) continue;
             const Text& value = working(store().MessageMacro(n));
-            if (type == QEvent::FocusIn) {
-                // An empty slot is blanked while the box has the focus: an edit.
-                writeText(box, value == "NONE STORED" ? Text() : value);
-                focusTab_ = SSTab1->currentIndex();
-            } else if (SSTab1->currentIndex() != focusTab_) {
-                writeText(box, value.empty() ? Text("NONE STORED") : value);
-            }
+            if (SSTab1->currentIndex() != focusTab_) writeText(box, value.empty() ? Text("NONE STORED") : value);
             showWordCount(n);
             currentMessage_ = n;
             CurrentIndex = n;

@@ -37,6 +37,7 @@ private:
     QWidget* buildPage(int first, int last);
     QWidget* buildRecorder();
     void showWordCount(int n);
+    void MessageSet_GotFocus(int n);
     int messageCheck(int n);
     void VocabList_DblClick();
 

@@ -81,18 +81,20 @@ Scheduler::Scheduler(QWidget* parent)
                     .cancelTitle = "SCHEDULER CANCEL CHANGES"})
 {
     D& s = store();
-    skipFailingSteps = false;
+    loadFailure = LoadFailure::Propagate;
     setWindowTitle("Scheduler/Clock Configuration");
 
     // ---- Items, in Apply's order ------------------------------------------
+    // The lists write their own number format ("2" for a stored "02"): a
+    // value that differs only in its zeros is no change.
     for (int n = 1; n <= 40; ++n)
-        for (auto a : kSetPointArrays) item((s.*a)(n), s.SetPointChanged(n));
+        for (auto a : kSetPointArrays) numberItem((s.*a)(n), s.SetPointChanged(n));
     for (Text* t : {&s.DSTMonthStart, &s.DSTMonthStop, &s.DSTWeekStart, &s.DSTWeekStop, &s.DSTStartHour,
                     &s.DSTEndHour})
-        item(*t, s.DSTChanged);
-    item(s.SayYear, s.SayYearChanged);
-    item(s.SayHour, s.SayHourChanged);
-    item(s.TwentyFour, s.TwentyFourChanged);
+        numberItem(*t, s.DSTChanged);
+    numberItem(s.SayYear, s.SayYearChanged);
+    numberItem(s.SayHour, s.SayHourChanged);
+    numberItem(s.TwentyFour, s.TwentyFourChanged);
     item(s.ClockCorrection, s.ClockCorrectionChanged);
 
     // ---- Frames -----------------------------------------------------------------
@@ -112,17 +114,23 @@ Scheduler::Scheduler(QWidget* parent)
     placeControls(controls, buttons);
 
     // ---- Load ---------------------------------------------------------------------
-    fillLists();
-    appendEntries(SetPointNumSet, FillSetPointNumList());
-    LoadWorkingCopy();
-    CurrentIndex = 1;
-    SetPointNumSet->setCurrentIndex(0);  // the selector shows set point 1
-    SetClockDisplay();
-    ResetChangeColors();
+    step([this] {
+        fillLists();
+        appendEntries(SetPointNumSet, FillSetPointNumList());
+    });
+    step([this] { LoadWorkingCopy(); });
+    step([this] {
+        CurrentIndex = 1;
+        SetPointNumSet->setCurrentIndex(0);  // the selector shows set point 1
+    });
+    step([this] { SetClockDisplay(); });
+    step([this] { ResetChangeColors(); });
     // A controller with the real-time clock keeps its own time: no correction.
-    for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label8), ClockCorrectionSet->box(1),
-                       static_cast<QWidget*>(Label13)})
-        w->setEnabled(!s.HasRTC);
+    step([this] {
+        for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label8), ClockCorrectionSet->box(1),
+                           static_cast<QWidget*>(Label13)})
+            w->setEnabled(!store().HasRTC);
+    });
     EditState() = -1;
 }
 

@@ -84,7 +84,7 @@ SpecialCodes::SpecialCodes(QWidget* parent)
                             .cancelTitle = "SPECIAL CODES/AUTOPATCH CANCEL CHANGES"})
 {
     D& s = store();
-    skipFailingSteps = false;
+    loadFailure = LoadFailure::ReportAndStop;
     setWindowTitle("Special Codes");
 
     // ---- Items, in Apply's order. Autodial and toll entries set the area
@@ -136,11 +136,7 @@ SpecialCodes::SpecialCodes(QWidget* parent)
     left->addStretch();
 
     auto* buttons = new QVBoxLayout;
-    QPushButton* apply = makeApplyButton();
-    // Apply runs the macro-subset check between the re-check and the store.
-    disconnect(apply, &QPushButton::clicked, this, nullptr);
-    connect(apply, &QPushButton::clicked, this, [this] { Apply_Click(); });
-    for (QPushButton* b : {apply, makeCancelChangesButton("C&ancel Changes")}) {
+    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("C&ancel Changes")}) {
         buttons->addWidget(b);
         buttons->addWidget(label("All", this));
     }
@@ -151,20 +147,20 @@ SpecialCodes::SpecialCodes(QWidget* parent)
     controls->addWidget(buildAutopatchFrame(), 1, Qt::AlignTop);
     placeControls(controls, buttons);
 
-    // ---- Load, under one error handler ------------------------------------------------
-    try {
+    // ---- Load: a failing step shows the system error box and ends it --------------
+    step([this] {
         fillLists();
         appendEntries(cboMacroSubsetStart, FillMacroNumList());
         appendEntries(cboMacroSubsetEnd, FillMacroNumList());
         for (int n = 1; n <= AutoDialSlots; ++n) AutoDialSlotSet->addItem(QString::number(n), n);
         currentSlot_ = 1;
-        LoadWorkingCopy();
-        ShowWorkingCopy();
-        if (!s.HasNalto) withoutAutopatchBoard();
-        EditState() = -1;
-    } catch (const std::exception&) {
-        ShowSystemError("SpecialCodes", "Form_Load", "", "");
-    }
+    });
+    step([this] { LoadWorkingCopy(); });
+    step([this] { ShowWorkingCopy(); });
+    step([this] {
+        if (!store().HasNalto) withoutAutopatchBoard();
+    });
+    step([this] { EditState() = -1; });
 }
 
 QWidget* SpecialCodes::buildRegenerateFrame()
@@ -619,23 +615,13 @@ bool SpecialCodes::recheck(std::int16_t code)
     return EditorWindow::recheck(code);
 }
 
-void SpecialCodes::DoApply() { Apply_Click(); }
-
-void SpecialCodes::Apply_Click()
+// Every Apply checks the macro subset, changed or not.
+bool SpecialCodes::beforeStore()
 {
-    if (!recheck(EditState())) {
-        warn("APPLY FAIL", "Changes were NOT applied due to errors");
-        return;
-    }
-    if (CheckMacroSubset(working(store().MacroSubset)) != 0) {
-        warn("Macro Subset",
-             "Start and End must be valid macro numbers and Start must be less than or equal to End");
-        cboMacroSubsetStart->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    // The checks have run; the pattern stores the items and redisplays.
-    EditState() = -1;
-    EditorWindow::DoApply();
+    if (CheckMacroSubset(working(store().MacroSubset)) == 0) return true;
+    warn("Macro Subset", "Start and End must be valid macro numbers and Start must be less than or equal to End");
+    cboMacroSubsetStart->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void SpecialCodes::afterApply()

@@ -22,13 +22,11 @@ class SpecialCodes : public EditorWindow {
 public:
     explicit SpecialCodes(QWidget* parent = nullptr);
 
-    // Runs Apply's Click handler (with the macro-subset check).
-    void DoApply();
-
 protected:
     void LoadWorkingCopy() override;
     void ShowWorkingCopy() override;
     bool recheck(std::int16_t code) override;
+    bool beforeStore() override;
     void afterApply() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -38,7 +36,6 @@ private:
     QWidget* buildAutodialFrame();
     QWidget* buildTollFrame();
     QWidget* buildSmallFrames();
-    void Apply_Click();
     void cmdUnlock_Click();
     void macroSubsetClick(bool start);
     void showMacroSubset();

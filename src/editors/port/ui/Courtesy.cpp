@@ -91,6 +91,7 @@ Courtesy::Courtesy(QWidget* parent)
                             .cancelTitle = "COURTESY TONE CANCEL CHANGES"})
 {
     D& s = store();
+    loadFailure = LoadFailure::Propagate;  // no handler of its own in its loading
     setWindowTitle("Courtesy Tones");
     setWindowColour(this, 0xC0C0FF);
 
@@ -141,16 +142,22 @@ Courtesy::Courtesy(QWidget* parent)
     placeControls(SSTab1, buttons);
 
     // ---- Load --------------------------------------------------------------------
-    SSTab1->setTabVisible(1, false);
-    SSTab1->setTabVisible(2, false);
-    LoadWorkingCopy();
-    for (int p = 1; p <= 3; ++p) {
-        QComboBox* combo = CTSet[static_cast<size_t>(p)];
-        appendEntries(combo, FillCourtesyToneList());
-        combo->setCurrentIndex(0);  // the tone switch shows tone 1
-    }
-    SSTab1->setCurrentIndex(0);
-    CurrentTab = SSTab1->currentIndex() + 1;
+    step([this] {
+        SSTab1->setTabVisible(1, false);
+        SSTab1->setTabVisible(2, false);
+    });
+    step([this] { LoadWorkingCopy(); });
+    step([this] {
+        for (int p = 1; p <= 3; ++p) {
+            QComboBox* combo = CTSet[static_cast<size_t>(p)];
+            appendEntries(combo, FillCourtesyToneList());
+            combo->setCurrentIndex(0);  // the tone switch shows tone 1
+        }
+    });
+    step([this] {
+        SSTab1->setCurrentIndex(0);
+        CurrentTab = SSTab1->currentIndex() + 1;
+    });
     EditState() = -1;
 }
 

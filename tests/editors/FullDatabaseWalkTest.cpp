@@ -1,0 +1,150 @@
+// Every editor on the full test database, inside the main window, with the
+// focus moving as on a desktop (message boxes take it, the window gets it
+// back later): one pass through the boxes of every page click after click,
+// one Tab after Tab. Each box clicked or tabbed to gets the focus and keeps
+// it, no box comes back, no warning repeats without end, and Apply after
+// the pass changes nothing in the configuration.
+
+#include "EditorFixture.h"
+
+#include "editors/ui/Editors.h"
+#include "shell/Startup.h"
+#include "shell/ui/PelixMain.h"
+#include "shell/ui/ShellRegistry.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <set>
+
+namespace pelix::test {
+namespace {
+
+// The editable boxes of the page shown, in the order of the focus chain.
+std::vector<QLineEdit*> boxesShown(QWidget* editor)
+{
+    std::vector<QLineEdit*> out;
+    for (QLineEdit* b : editor->findChildren<QLineEdit*>())
+        if (!b->objectName().isEmpty() && b->isVisible() && b->isEnabled() && !b->isReadOnly() &&
+            (b->focusPolicy() & Qt::ClickFocus))
+            out.push_back(b);
+    return out;
+}
+
+class FullDatabaseWalk : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        store() = Declarations{};
+        registerEditors();
+        main = std::make_unique<PelixMain>();  // starts with the configuration cleared
+        loadFullDatabase(tp);
+        if (HasFatalFailure()) return;
+        tp.prompts.setLenient(true, Answer::No);
+        store().DataSaved = true;  // as the open command leaves it
+        showActive(main.get());
+        main->runAfterLoadSteps(false);
+        main->selectTab(GetParam());
+        editor = main->editor(GetParam(), false);
+        ASSERT_NE(editor, nullptr);
+        QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        main.reset();
+        for (int t = 0; t < PelixMain::TabCount; ++t) registerEditor(t, {});
+        store() = Declarations{};
+    }
+
+    // Each page of the editor's tab control (or the editor alone) in turn.
+    template <class Fn>
+    void forEachPage(WindowManagerFocus& wm, Fn fn)
+    {
+        auto* tabs = editor->findChild<QTabWidget*>("SSTab1");
+        const int pages = tabs ? tabs->count() : 1;
+        for (int p = 0; p < pages; ++p) {
+            if (tabs) {
+                if (!tabs->isTabEnabled(p) || !tabs->isTabVisible(p)) continue;
+                clickTab(tabs, p);
+                wm.settle();
+                if (tabs->currentIndex() != p) {
+                    ADD_FAILURE() << "page " << p << " could not be shown";
+                    continue;
+                }
+            }
+            SCOPED_TRACE("page " + std::to_string(p));
+            fn();
+        }
+    }
+
+    TestPlatform tp;
+    std::unique_ptr<PelixMain> main;
+    QWidget* editor = nullptr;
+};
+
+TEST_P(FullDatabaseWalk, EveryBoxOnceByClickAndByTabAndApplyChangesNothing)
+{
+    const Declarations loaded = store();
+    WindowManagerFocus wm(tp.prompts);
+    int left = 0;
+
+    // Click after click.
+    forEachPage(wm, [&] {
+        for (QLineEdit* b : boxesShown(editor)) {
+            click(b);
+            wm.settle();
+            ++left;
+            EXPECT_EQ(QApplication::focusWidget(), b) << "clicked " << b->objectName().toStdString();
+        }
+    });
+
+    // Tab after Tab, from the first box of each page, until the focus leaves
+    // the page's boxes or reaches one it has been in already.
+    forEachPage(wm, [&] {
+        const std::vector<QLineEdit*> boxes = boxesShown(editor);
+        if (boxes.empty()) return;
+        click(boxes.front());
+        wm.settle();
+        std::set<QWidget*> been{boxes.front()};
+        QWidget* at = boxes.front();
+        for (int step = 0; step < 200; ++step) {
+            QTest::keyClick(at, Qt::Key_Tab);
+            wm.settle();
+            ++left;
+            QWidget* now = QApplication::focusWidget();
+            ASSERT_NE(now, nullptr);
+            ASSERT_NE(now, at) << at->objectName().toStdString() << " kept the focus";
+            if (!editor->isAncestorOf(now) || been.count(now)) break;
+            been.insert(now);
+            at = now;
+        }
+    });
+
+    // Warnings come at most once per box left.
+    EXPECT_LE(wm.boxes(), left);
+
+    // The walk edited nothing: Apply stores nothing, sets no flag and leaves
+    // DataSaved as it was.
+    auto* apply = editor->findChild<QWidget*>("Apply");
+    ASSERT_NE(apply, nullptr);
+    click(apply);
+    wm.settle();
+    Declarations expected = loaded;
+    const Declarations& now = store();
+    for (auto state : {&Declarations::TimersEditState, &Declarations::CourtesyEditState,
+                       &Declarations::MacrosEditState, &Declarations::SchedulerEditState,
+                       &Declarations::AnalogEditState, &Declarations::IDEditState,
+                       &Declarations::MessageMacrosEditState, &Declarations::DTMFEditState,
+                       &Declarations::AlarmsRemoteEditState, &Declarations::SpecialCodesEditState,
+                       &Declarations::PortSwitchesEditState})
+        expected.*state = now.*state;
+    EXPECT_TRUE(now == expected);
+    EXPECT_TRUE(now.DataSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, FullDatabaseWalk, ::testing::Range(0, PelixMain::TabCount));
+
+} // namespace
+} // namespace pelix::test
