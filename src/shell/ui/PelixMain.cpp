@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <vector>
 #include <filesystem>
@@ -38,26 +39,14 @@ namespace {
 PelixMain* gInstance = nullptr;
 
 
-// The order in which fUnloadForms destroys the editor windows.
-constexpr EditorTab kUnloadOrder[] = {
-    EditorTab::Analog,   EditorTab::ID,        EditorTab::Alarms_Remote, EditorTab::Timers,
-    EditorTab::Macros,   EditorTab::Scheduler, EditorTab::Courtesy,      EditorTab::MessageMacros,
-    EditorTab::PortSwitches, EditorTab::SpecialCodes, EditorTab::DTMF,
-};
-
-// A tab left out would keep its editor, and the old configuration in it,
-// across a load.
-constexpr bool unloadsEveryTabOnce()
+// The tabs in the order in which fUnloadForms destroys their editor windows.
+constexpr std::array<EditorTab, EditorTabCount> unloadOrder()
 {
-    if (static_cast<int>(std::size(kUnloadOrder)) != EditorTabCount) return false;
-    for (int tab = 0; tab < EditorTabCount; ++tab) {
-        int seen = 0;
-        for (EditorTab t : kUnloadOrder) seen += tabIndex(t) == tab;
-        if (seen != 1) return false;
-    }
-    return true;
+    std::array<EditorTab, EditorTabCount> order{};
+    for (const EditorTabRow& row : kEditorTabs) order[static_cast<size_t>(row.unloadRank)] = row.tab;
+    return order;
 }
-static_assert(unloadsEveryTabOnce(), "kUnloadOrder must name every tab once");
+constexpr auto kUnloadOrder = unloadOrder();
 
 // Toolbar buttons: index, caption, tooltip, picture and the command name
 // that runs them (the menu item's name where the button repeats one).
