@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -434,6 +435,35 @@ QPushButton* EditorWindow::makeCancelChangesButton(const QString& caption, const
     guard_->setCausesValidation(cancel_, false);
     connect(cancel_, &QPushButton::clicked, this, [this] { CancelChanges_Click(); });
     return cancel_;
+}
+
+QVBoxLayout* EditorWindow::makeButtonColumn(const QString& cancelCaption, const QString& covers,
+                                            const char* cancelName, Qt::Alignment coversAlignment)
+{
+    auto* column = new QVBoxLayout;
+    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton(cancelCaption, cancelName)}) {
+        column->addWidget(b);
+        column->addWidget(label(covers, this), 0, coversAlignment);
+    }
+    return column;
+}
+
+QComboBox* EditorWindow::makeSelector(QWidget* parent, const char* name, int& current, std::function<void()> show)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, &current, show = std::move(show)](int index) {
+        if (index < 0) return;
+        if (!show) {
+            current = combo->itemData(index).toInt();
+            return;
+        }
+        runAsSelector([&] {
+            current = combo->itemData(index).toInt();
+            show();
+        });
+    });
+    return combo;
 }
 
 // ---- Handlers ----------------------------------------------------------------------

@@ -87,6 +87,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace pelix {
 
@@ -309,6 +310,17 @@ protected:
     // whose button does calls guard().setCausesValidation(button, true)).
     QPushButton* makeCancelChangesButton(const QString& caption = QStringLiteral("Cancel Changes"),
                                          const char* objectName = "CancelChanges");
+
+    // Apply and Cancel Changes in a column, each with the caption below it
+    // that says what it covers (placed with `coversAlignment`). The editor
+    // adds its own buttons and the stretch below them.
+    QVBoxLayout* makeButtonColumn(const QString& cancelCaption, const QString& covers,
+                                  const char* cancelName = "CancelChanges", Qt::Alignment coversAlignment = {});
+    // A selector list, named: choosing an entry puts its number (the item
+    // data) in `current` and runs `show` as a selector (runAsSelector).
+    // Without `show` the choice is only remembered. Emptying the list runs
+    // nothing.
+    QComboBox* makeSelector(QWidget* parent, const char* name, int& current, std::function<void()> show = {});
 
     // Lays the window out: its controls in a scroll area ("ControlsArea")
     // that takes the room there is, and the column of buttons (Apply,

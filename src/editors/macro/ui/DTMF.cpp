@@ -112,11 +112,7 @@ DTMF::DTMF(QWidget* parent)
     keys->addWidget(DigitCounter);
     keys->addWidget(parameters);
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes", "Cancel")}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All Memories / Parameters", this));
-    }
+    QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All Memories / Parameters", "Cancel");
     buttons->addStretch();
 
     auto* controls = new QHBoxLayout;

@@ -118,11 +118,7 @@ Macros::Macros(QWidget* parent)
     guard().setCausesValidation(EraseButton, false);
     connect(EraseButton, &QPushButton::clicked, this, [this] { Erase_Click(); });
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All Ports / Port Restriction", this));
-    }
+    QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All Ports / Port Restriction");
     connect(cancelChangesButton(), &QPushButton::pressed, this, [this] { macro1NoticeShown_ = false; });
     buttons->addSpacing(20);
     buttons->addWidget(EraseButton);
@@ -256,15 +252,7 @@ QWidget* Macros::buildLastPage()
 
     auto* ports = new QGroupBox("Macro Port Assignments", page);
     auto* pg = new QGridLayout(ports);
-    MacroNum = new QComboBox(ports);
-    MacroNum->setObjectName("MacroNum");
-    connect(MacroNum, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0) return;
-        runAsSelector([this, index] {
-            currentMacro_ = MacroNum->itemData(index).toInt();
-            SetPortToAllowDisplay(currentMacro_);
-        });
-    });
+    MacroNum = makeSelector(ports, "MacroNum", currentMacro_, [this] { SetPortToAllowDisplay(currentMacro_); });
     pg->addWidget(label("Macro Number", ports), 0, 0);
     pg->addWidget(MacroNum, 1, 0);
     pg->addWidget(label("Ports Allowed To Run From", ports), 0, 1);
@@ -272,15 +260,8 @@ QWidget* Macros::buildLastPage()
 
     auto* rcv = new QGroupBox("Rcv Macros", page);
     auto* rg = new QGridLayout(rcv);
-    RcvMacroPortSet = new QComboBox(rcv);
-    RcvMacroPortSet->setObjectName("RcvMacroPortSet");
-    connect(RcvMacroPortSet, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0) return;
-        runAsSelector([this, index] {
-            currentPort_ = RcvMacroPortSet->itemData(index).toInt();
-            SetRcvMacroDisplay(currentPort_);
-        });
-    });
+    RcvMacroPortSet =
+        makeSelector(rcv, "RcvMacroPortSet", currentPort_, [this] { SetRcvMacroDisplay(currentPort_); });
     rg->addWidget(label("Port", rcv), 0, 0);
     rg->addWidget(RcvMacroPortSet, 1, 0);
     rg->addWidget(label("Macro Active", rcv), 0, 1);

@@ -81,11 +81,7 @@ MessageMacros::MessageMacros(QWidget* parent)
     words->addLayout(counter);
     words->addWidget(buildRecorder());
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All Macros", this));
-    }
+    QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All Macros");
     buttons->addStretch();
 
     auto* controls = new QHBoxLayout;
@@ -135,11 +131,7 @@ QWidget* MessageMacros::buildRecorder()
 {
     auto* frame = new QGroupBox("DVR Wave Record", this);
     auto* g = new QGridLayout(frame);
-    DVRTrackSet = new QComboBox(frame);
-    DVRTrackSet->setObjectName("DVRTrackSet");
-    connect(DVRTrackSet, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0) track_ = DVRTrackSet->itemData(index).toInt();
-    });
+    DVRTrackSet = makeSelector(frame, "DVRTrackSet", track_);
     auto* getFile = new QPushButton("&Load Wav", frame);
     getFile->setObjectName("GetFile");
     connect(getFile, &QPushButton::clicked, this, [this] { GetFile_Click(); });

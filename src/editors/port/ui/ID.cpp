@@ -190,11 +190,7 @@ ID::ID(QWidget* parent)
     auto* controls = new QHBoxLayout;
     controls->addWidget(SSTab1, 1);
     controls->addWidget(buildSidePanel());
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All Ports", this), 0, Qt::AlignHCenter);
-    }
+    QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All Ports", "CancelChanges", Qt::AlignHCenter);
     buttons->addStretch();
     placeControls(controls, buttons);
 

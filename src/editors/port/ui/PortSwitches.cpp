@@ -147,11 +147,7 @@ PortSwitches::PortSwitches(QWidget* parent)
     for (int p = 1; p <= 3; ++p) controls->addWidget(buildPortFrame(p));
     controls->addWidget(buildRightColumn());
     controls->addStretch();
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All", this));
-    }
+    QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All");
     buttons->addStretch();
     placeControls(controls, buttons);
     // Both buttons check a pending threshold first.
