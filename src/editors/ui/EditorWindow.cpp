@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -464,6 +465,24 @@ QComboBox* EditorWindow::makeSelector(QWidget* parent, const char* name, int& cu
         });
     });
     return combo;
+}
+
+QListWidget* EditorWindow::makePickList(QWidget* parent, const char* name, std::function<void()> picked)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    guard_->setCausesValidation(list, false);
+    connect(list, &QListWidget::itemDoubleClicked, this, [picked = std::move(picked)] { picked(); });
+    return list;
+}
+
+QLineEdit* EditorWindow::makeCounter(QWidget* parent, const char* name, Qt::Alignment alignment)
+{
+    auto* counter = new QLineEdit(parent);
+    counter->setObjectName(QString::fromLatin1(name));
+    counter->setAlignment(alignment);
+    counter->setMaximumWidth(60);
+    return counter;
 }
 
 // ---- Handlers ----------------------------------------------------------------------

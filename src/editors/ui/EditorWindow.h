@@ -84,6 +84,7 @@ class QLayout;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -321,6 +322,12 @@ protected:
     // Without `show` the choice is only remembered. Emptying the list runs
     // nothing.
     QComboBox* makeSelector(QWidget* parent, const char* name, int& current, std::function<void()> show = {});
+
+    // A list whose entries a double click puts into the box being edited:
+    // named; clicking into it leaves the box's check pending.
+    QListWidget* makePickList(QWidget* parent, const char* name, std::function<void()> picked);
+    // A narrow box, named, that shows a count beside such a list.
+    QLineEdit* makeCounter(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::AlignCenter);
 
     // Lays the window out: its controls in a scroll area ("ControlsArea")
     // that takes the room there is, and the column of buttons (Apply,

@@ -91,17 +91,10 @@ Macros::Macros(QWidget* parent)
     for (const auto& p : pages) SSTab1->addTab(buildMacroPage(p.kind, p.first, p.last), p.caption);
     SSTab1->addTab(buildLastPage(), "Port Restrictions/RcvMacro");
 
-    FunctionList = new QListWidget(this);
-    FunctionList->setObjectName("FunctionList");
+    FunctionList = makePickList(this, "FunctionList", [this] { FunctionList_DblClick(); });
     FunctionList->setMinimumWidth(260);
-    guard().setCausesValidation(FunctionList, false);
-    connect(FunctionList, &QListWidget::itemDoubleClicked, this, [this] { FunctionList_DblClick(); });
-
-    CharCounter = new QLineEdit(this);
-    CharCounter->setObjectName("CharCounter");
+    CharCounter = makeCounter(this, "CharCounter");
     CharCounter->setReadOnly(true);
-    CharCounter->setAlignment(Qt::AlignCenter);
-    CharCounter->setMaximumWidth(60);
     NumberFunctionsLabel = label(QString(), this);
     NumberFunctionsLabel->setObjectName("NumberFunctionsLabel");
 

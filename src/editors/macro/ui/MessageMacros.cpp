@@ -60,16 +60,9 @@ MessageMacros::MessageMacros(QWidget* parent)
     // Without the real-time clock the controller has messages 1 to 40 only.
     for (int tab = 4; tab < 7; ++tab) SSTab1->setTabEnabled(tab, s.HasRTC);
 
-    VocabList = new QListWidget(this);
-    VocabList->setObjectName("VocabList");
-    guard().setCausesValidation(VocabList, false);
-    connect(VocabList, &QListWidget::itemDoubleClicked, this, [this] { VocabList_DblClick(); });
-
-    CharCounter = new QLineEdit(this);
-    CharCounter->setObjectName("CharCounter");
+    VocabList = makePickList(this, "VocabList", [this] { VocabList_DblClick(); });
+    CharCounter = makeCounter(this, "CharCounter");
     CharCounter->setEnabled(false);
-    CharCounter->setAlignment(Qt::AlignCenter);
-    CharCounter->setMaximumWidth(60);
 
     auto* words = new QVBoxLayout;
     words->addWidget(label("Vocabulary List      (NOTE: There is no DVR20)", this));
