@@ -246,6 +246,16 @@ void EditorWindow::placeControls(QWidget* controls, QBoxLayout* buttons)
     placeControls(one, buttons);
 }
 
+void EditorWindow::placeControlsInColumns(QBoxLayout* left, QWidget* right, QBoxLayout* buttons)
+{
+    left->addStretch();
+    buttons->addStretch();
+    auto* controls = new QHBoxLayout;
+    controls->addLayout(left, 1);
+    controls->addWidget(right, 1, Qt::AlignTop);
+    placeControls(controls, buttons);
+}
+
 void EditorWindow::placeControls(QLayout* layout, QBoxLayout* buttons)
 {
     auto* controls = new QWidget(this);

@@ -334,6 +334,10 @@ protected:
     // Cancel Changes and the editor's own) beside it, always in view.
     void placeControls(QLayout* controls, QBoxLayout* buttons);
     void placeControls(QWidget* controls, QBoxLayout* buttons);
+    // The same, with the controls in two columns: the frames of `left`
+    // stacked from the top, `right` beside them at the top; the buttons
+    // stay at the top of theirs.
+    void placeControlsInColumns(QBoxLayout* left, QWidget* right, QBoxLayout* buttons);
 
     // ---- The pattern's procedures -----------------------------------------
     // Stored copy to working copy, for every item.

@@ -80,16 +80,11 @@ Alarms_Remote::Alarms_Remote(QWidget* parent)
     auto* left = new QVBoxLayout;
     left->addWidget(buildAlarmFrame());
     left->addWidget(buildRemoteFrame());
-    left->addStretch();
     QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All");
     QFont bold = cancelChangesButton()->font();
     bold.setBold(true);
     cancelChangesButton()->setFont(bold);
-    buttons->addStretch();
-    auto* controls = new QHBoxLayout;
-    controls->addLayout(left, 1);
-    controls->addWidget(buildMemoryFrame(), 1, Qt::AlignTop);
-    placeControls(controls, buttons);
+    placeControlsInColumns(left, buildMemoryFrame(), buttons);
 
     // ---- Load -------------------------------------------------------------------------
     step([this] {

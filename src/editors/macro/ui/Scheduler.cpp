@@ -101,13 +101,8 @@ Scheduler::Scheduler(QWidget* parent)
     auto* left = new QVBoxLayout;
     left->addWidget(buildSchedulerFrame());
     left->addWidget(buildDaylightFrame());
-    left->addStretch();
     QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All Setpoints");
-    buttons->addStretch();
-    auto* controls = new QHBoxLayout;
-    controls->addLayout(left, 1);
-    controls->addWidget(buildClockFrame(), 1, Qt::AlignTop);
-    placeControls(controls, buttons);
+    placeControlsInColumns(left, buildClockFrame(), buttons);
 
     // ---- Load ---------------------------------------------------------------------
     step([this] {

@@ -133,15 +133,8 @@ SpecialCodes::SpecialCodes(QWidget* parent)
     left->addWidget(unlockFrame);
     left->addWidget(buildRegenerateFrame());
     left->addWidget(buildSmallFrames());
-    left->addStretch();
-
     QVBoxLayout* buttons = makeButtonColumn("C&ancel Changes", "All");
-    buttons->addStretch();
-
-    auto* controls = new QHBoxLayout;
-    controls->addLayout(left, 1);
-    controls->addWidget(buildAutopatchFrame(), 1, Qt::AlignTop);
-    placeControls(controls, buttons);
+    placeControlsInColumns(left, buildAutopatchFrame(), buttons);
 
     // ---- Load: a failing step shows the system error box and ends it --------------
     step([this] {
