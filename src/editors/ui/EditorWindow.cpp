@@ -667,6 +667,7 @@ void EditorWindow::ResetChangeColors()
     for (auto& f : optionFamilies_)
         for (auto& [i, opts] : f->options)
             for (auto& o : opts) setBackColour(o.button, UnchangedBack);
+    if (blackTextOnReset) blackText();
 }
 
 void EditorWindow::blackText()

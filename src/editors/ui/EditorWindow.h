@@ -344,8 +344,12 @@ protected:
     virtual void LoadWorkingCopy();
     // Working values into every bound control (a write runs its handler).
     virtual void ShowWorkingCopy();
-    // Every bound control to its unchanged colours.
+    // Every bound control to its unchanged colours (and black text when
+    // blackTextOnReset).
     virtual void ResetChangeColors();
+    // The editor's lists and boxes get black text as well as a white
+    // background when their change colours are reset.
+    bool blackTextOnReset = false;
     // Black text in every bound text box, list and check box.
     void blackText();
     // Apply's re-check for the edit state; false when refused.

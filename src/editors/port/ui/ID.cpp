@@ -139,6 +139,8 @@ ID::ID(QWidget* parent)
     D& s = store();
     setWindowTitle("ID Messages");
     setWindowColour(this, 0xC0FFC0);
+    // Combo boxes get black text as well as a white background.
+    blackTextOnReset = true;
 
     // ---- Items, port by port in Apply's order ----------------------------------
     for (int p = 1; p <= 3; ++p)
@@ -338,13 +340,6 @@ void ID::SetIDDisplay(int p)
 void ID::ShowWorkingCopy()
 {
     for (int p = 1; p <= 3; ++p) SetIDDisplay(p);
-}
-
-// Combo boxes get black text as well as a white background.
-void ID::ResetChangeColors()
-{
-    EditorWindow::ResetChangeColors();
-    blackText();
 }
 
 void ID::afterApply()

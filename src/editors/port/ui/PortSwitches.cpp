@@ -105,6 +105,8 @@ PortSwitches::PortSwitches(QWidget* parent)
 {
     D& s = store();
     setWindowTitle("Port Switches");
+    // Lists get black text as well as a white background.
+    blackTextOnReset = true;
 
     // ---- Items, in Apply's order ---------------------------------------------
     for (int p = 1; p <= 3; ++p) {
@@ -276,13 +278,6 @@ void PortSwitches::LoadRSSIWorkingCopy()
         working(s.RSSILow(p)) = s.RSSILow(p);
         working(s.RSSIHigh(p)) = s.RSSIHigh(p);
     }
-}
-
-// Lists get black text as well as a white background.
-void PortSwitches::ResetChangeColors()
-{
-    EditorWindow::ResetChangeColors();
-    blackText();
 }
 
 void PortSwitches::afterApply()
