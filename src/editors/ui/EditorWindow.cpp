@@ -246,6 +246,13 @@ void EditorWindow::placeControls(QWidget* controls, QBoxLayout* buttons)
     placeControls(one, buttons);
 }
 
+QVBoxLayout* EditorWindow::frameColumn(std::initializer_list<QWidget*> frames)
+{
+    auto* column = new QVBoxLayout;
+    for (QWidget* frame : frames) column->addWidget(frame);
+    return column;
+}
+
 void EditorWindow::placeControlsInColumns(QBoxLayout* left, QWidget* right, QBoxLayout* buttons)
 {
     left->addStretch();

@@ -338,6 +338,8 @@ protected:
     // stacked from the top, `right` beside them at the top; the buttons
     // stay at the top of theirs.
     void placeControlsInColumns(QBoxLayout* left, QWidget* right, QBoxLayout* buttons);
+    // The frames, top to bottom, for the left column.
+    static QVBoxLayout* frameColumn(std::initializer_list<QWidget*> frames);
 
     // ---- The pattern's procedures -----------------------------------------
     // Stored copy to working copy, for every item.

@@ -77,9 +77,7 @@ Alarms_Remote::Alarms_Remote(QWidget* parent)
         for (auto a : {&D::FreqString, &D::CTCSS, &D::CTCSSMode, &D::RadioMode})
             item((s.*a)(n), s.RemoteMemoryChanged(n), &s.RemoteDirty);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(buildAlarmFrame());
-    left->addWidget(buildRemoteFrame());
+    QVBoxLayout* left = frameColumn({buildAlarmFrame(), buildRemoteFrame()});
     QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All");
     QFont bold = cancelChangesButton()->font();
     bold.setBold(true);

@@ -98,9 +98,7 @@ Scheduler::Scheduler(QWidget* parent)
     item(s.ClockCorrection, s.ClockCorrectionChanged);
 
     // ---- Frames -----------------------------------------------------------------
-    auto* left = new QVBoxLayout;
-    left->addWidget(buildSchedulerFrame());
-    left->addWidget(buildDaylightFrame());
+    QVBoxLayout* left = frameColumn({buildSchedulerFrame(), buildDaylightFrame()});
     QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All Setpoints");
     placeControlsInColumns(left, buildClockFrame(), buttons);
 

@@ -129,10 +129,7 @@ SpecialCodes::SpecialCodes(QWidget* parent)
     note->setWordWrap(true);
     uv->addWidget(note);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(unlockFrame);
-    left->addWidget(buildRegenerateFrame());
-    left->addWidget(buildSmallFrames());
+    QVBoxLayout* left = frameColumn({unlockFrame, buildRegenerateFrame(), buildSmallFrames()});
     QVBoxLayout* buttons = makeButtonColumn("C&ancel Changes", "All");
     placeControlsInColumns(left, buildAutopatchFrame(), buttons);
 
