@@ -34,12 +34,15 @@
 //           //    the editor lays them out.
 //           auto* boxes = new QVBoxLayout;
 //           for (int i = 1; i <= 3; ++i) boxes->addWidget(textBox(aux, i));
-//           auto* buttons = new QVBoxLayout;
-//           buttons->addWidget(makeApplyButton());          // "Apply", "&Apply"
-//           buttons->addWidget(makeCancelChangesButton());  // "CancelChanges"
+//           // Apply ("Apply") and Cancel Changes ("CancelChanges"), each
+//           // with the caption of what it covers.
+//           QVBoxLayout* buttons = makeButtonColumn("Cancel Changes", "All Aux Timers");
+//           buttons->addStretch();
 //           placeControls(boxes, buttons);  // the boxes scroll, the buttons stay
 //           //    Lists, check boxes and option buttons alike: listFamily(),
 //           //    checkFamily(), optionFamily(), then list(), checkBox(), option().
+//           //    A list that picks the entry shown: makeSelector(); one whose
+//           //    entries a double click types into a box: makePickList().
 //           // 4. Load: each editor lists its own steps (step() skips a
 //           //    failing one, or what loadFailure says).
 //           step([this] { fillLists(); });
