@@ -197,12 +197,7 @@ TEST(EditorLoadSteps, AFailingStepFollowsTheEditorsPolicy)
 // its text blackened only where the editor asks for it.
 class ResetEditor : public EditorWindow {
 public:
-    explicit ResetEditor(bool black)
-        : EditorWindow(nullptr, {.windowName = "Reset",
-                                 .editState = store().CourtesyEditState,
-                                 .dirty = store().CourtesyDirty,
-                                 .cancelSentence = "",
-                                 .cancelTitle = ""})
+    explicit ResetEditor(bool black) : EditorWindow(nullptr, TabIdentity{EditorTab::Courtesy, store().CourtesyDirty})
     {
         blackTextOnReset = black;
         ListFamily& f = listFamily(
