@@ -193,5 +193,33 @@ TEST(EditorLoadSteps, AFailingStepFollowsTheEditorsPolicy)
     tp.prompts.verify();
 }
 
+// Reset with and without black text: a list marked by its background gets
+// its text blackened only where the editor asks for it.
+class ResetEditor : public EditorWindow {
+public:
+    explicit ResetEditor(bool black) : EditorWindow(nullptr, TabIdentity{EditorTab::Courtesy, store().CourtesyDirty})
+    {
+        blackTextOnReset = black;
+        ListFamily& f = listFamily(
+            {.name = "MacroList", .stored = scalar(store().Lock), .fill = [] { return ListEntries{}; }, .array = false});
+        combo = list(f, 1);
+    }
+    void reset() { ResetChangeColors(); }
+    QComboBox* combo = nullptr;
+};
+
+TEST(EditorReset, BlackTextOnlyWhereTheEditorAsks)
+{
+    TestPlatform tp;
+    for (bool black : {false, true}) {
+        ResetEditor e(black);
+        setTextColour(e.combo, ChangedColour);
+        setBackColour(e.combo, ChangedColour);
+        e.reset();
+        EXPECT_EQ(backColour(e.combo), UnchangedBack) << black;
+        EXPECT_EQ(textColour(e.combo), black ? UnchangedText : ChangedColour) << black;
+    }
+}
+
 } // namespace
 } // namespace pelix::test

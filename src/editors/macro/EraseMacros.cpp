@@ -18,6 +18,18 @@ namespace {
 constexpr int StepWaitMs = 50;
 constexpr int DtmfStepWaitMs = 500;
 
+// Every macro of one kind reads "NONE STORED", its text and code flagged
+// for the next upload.
+template <std::size_t N, std::size_t F>
+void clearMacros(TextArray<N>& macros, FlagArray<F>& changed, FlagArray<F>& codeChanged)
+{
+    for (int n = 1; n <= static_cast<int>(N); ++n) {
+        macros(n) = "NONE STORED";
+        changed(n) = true;
+        codeChanged(n) = true;
+    }
+}
+
 void eraseFailure()
 {
     prompts().messageBox({"MACRO ERASE FAILURE",
@@ -139,21 +151,9 @@ EraseOutcome EraseMacros_DTMF()
 void clearAllMacrosInStore()
 {
     Declarations& s = store();
-    for (int n = 1; n <= 40; ++n) {
-        s.Macro(n) = "NONE STORED";
-        s.MacroChanged(n) = true;
-        s.MacroCodeChanged(n) = true;
-    }
-    for (int n = 1; n <= 50; ++n) {
-        s.ShortMacro(n) = "NONE STORED";
-        s.ShortMacroChanged(n) = true;
-        s.ShortMacroCodeChanged(n) = true;
-    }
-    for (int n = 1; n <= 15; ++n) {
-        s.ExtendedMacro(n) = "NONE STORED";
-        s.ExtendedMacroChanged(n) = true;
-        s.ExtendedMacroCodeChanged(n) = true;
-    }
+    clearMacros(s.Macro, s.MacroChanged, s.MacroCodeChanged);
+    clearMacros(s.ShortMacro, s.ShortMacroChanged, s.ShortMacroCodeChanged);
+    clearMacros(s.ExtendedMacro, s.ExtendedMacroChanged, s.ExtendedMacroCodeChanged);
     for (int m = 1; m <= 105; ++m) {
         s.PortToAllow(m) = "123";
         s.PortToAllowChanged(m) = true;

@@ -12,7 +12,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -244,6 +246,23 @@ void EditorWindow::placeControls(QWidget* controls, QBoxLayout* buttons)
     placeControls(one, buttons);
 }
 
+QVBoxLayout* EditorWindow::frameColumn(std::initializer_list<QWidget*> frames)
+{
+    auto* column = new QVBoxLayout;
+    for (QWidget* frame : frames) column->addWidget(frame);
+    return column;
+}
+
+void EditorWindow::placeControlsInColumns(QBoxLayout* left, QWidget* right, QBoxLayout* buttons)
+{
+    left->addStretch();
+    buttons->addStretch();
+    auto* controls = new QHBoxLayout;
+    controls->addLayout(left, 1);
+    controls->addWidget(right, 1, Qt::AlignTop);
+    placeControls(controls, buttons);
+}
+
 void EditorWindow::placeControls(QLayout* layout, QBoxLayout* buttons)
 {
     auto* controls = new QWidget(this);
@@ -436,6 +455,53 @@ QPushButton* EditorWindow::makeCancelChangesButton(const QString& caption, const
     return cancel_;
 }
 
+QVBoxLayout* EditorWindow::makeButtonColumn(const QString& cancelCaption, const QString& covers,
+                                            const char* cancelName, Qt::Alignment coversAlignment)
+{
+    auto* column = new QVBoxLayout;
+    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton(cancelCaption, cancelName)}) {
+        column->addWidget(b);
+        column->addWidget(label(covers, this), 0, coversAlignment);
+    }
+    return column;
+}
+
+QComboBox* EditorWindow::makeSelector(QWidget* parent, const char* name, int& current, std::function<void()> show)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, &current, show = std::move(show)](int index) {
+        if (index < 0) return;
+        if (!show) {
+            current = combo->itemData(index).toInt();
+            return;
+        }
+        runAsSelector([&] {
+            current = combo->itemData(index).toInt();
+            show();
+        });
+    });
+    return combo;
+}
+
+QListWidget* EditorWindow::makePickList(QWidget* parent, const char* name, std::function<void()> picked)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    guard_->setCausesValidation(list, false);
+    connect(list, &QListWidget::itemDoubleClicked, this, [picked = std::move(picked)] { picked(); });
+    return list;
+}
+
+QLineEdit* EditorWindow::makeCounter(QWidget* parent, const char* name, Qt::Alignment alignment)
+{
+    auto* counter = new QLineEdit(parent);
+    counter->setObjectName(QString::fromLatin1(name));
+    counter->setAlignment(alignment);
+    counter->setMaximumWidth(60);
+    return counter;
+}
+
 // ---- Handlers ----------------------------------------------------------------------
 
 void EditorWindow::onTextChanged(TextFamily& family, int i)
@@ -608,6 +674,7 @@ void EditorWindow::ResetChangeColors()
     for (auto& f : optionFamilies_)
         for (auto& [i, opts] : f->options)
             for (auto& o : opts) setBackColour(o.button, UnchangedBack);
+    if (blackTextOnReset) blackText();
 }
 
 void EditorWindow::blackText()

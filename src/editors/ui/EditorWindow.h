@@ -34,12 +34,15 @@
 //           //    the editor lays them out.
 //           auto* boxes = new QVBoxLayout;
 //           for (int i = 1; i <= 3; ++i) boxes->addWidget(textBox(aux, i));
-//           auto* buttons = new QVBoxLayout;
-//           buttons->addWidget(makeApplyButton());          // "Apply", "&Apply"
-//           buttons->addWidget(makeCancelChangesButton());  // "CancelChanges"
+//           // Apply ("Apply") and Cancel Changes ("CancelChanges"), each
+//           // with the caption of what it covers.
+//           QVBoxLayout* buttons = makeButtonColumn("Cancel Changes", "All Aux Timers");
+//           buttons->addStretch();
 //           placeControls(boxes, buttons);  // the boxes scroll, the buttons stay
 //           //    Lists, check boxes and option buttons alike: listFamily(),
 //           //    checkFamily(), optionFamily(), then list(), checkBox(), option().
+//           //    A list that picks the entry shown: makeSelector(); one whose
+//           //    entries a double click types into a box: makePickList().
 //           // 4. Load: each editor lists its own steps (step() skips a
 //           //    failing one, or what loadFailure says).
 //           step([this] { fillLists(); });
@@ -84,9 +87,11 @@ class QLayout;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace pelix {
 
@@ -310,19 +315,46 @@ protected:
     QPushButton* makeCancelChangesButton(const QString& caption = QStringLiteral("Cancel Changes"),
                                          const char* objectName = "CancelChanges");
 
+    // Apply and Cancel Changes in a column, each with the caption below it
+    // that says what it covers (placed with `coversAlignment`). The editor
+    // adds its own buttons and the stretch below them.
+    QVBoxLayout* makeButtonColumn(const QString& cancelCaption, const QString& covers,
+                                  const char* cancelName = "CancelChanges", Qt::Alignment coversAlignment = {});
+    // A selector list, named: choosing an entry puts its number (the item
+    // data) in `current` and runs `show` as a selector (runAsSelector).
+    // Without `show` the choice is only remembered. Emptying the list runs
+    // nothing.
+    QComboBox* makeSelector(QWidget* parent, const char* name, int& current, std::function<void()> show = {});
+
+    // A list whose entries a double click puts into the box being edited:
+    // named; clicking into it leaves the box's check pending.
+    QListWidget* makePickList(QWidget* parent, const char* name, std::function<void()> picked);
+    // A narrow box, named, that shows a count beside such a list.
+    QLineEdit* makeCounter(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::AlignCenter);
+
     // Lays the window out: its controls in a scroll area ("ControlsArea")
     // that takes the room there is, and the column of buttons (Apply,
     // Cancel Changes and the editor's own) beside it, always in view.
     void placeControls(QLayout* controls, QBoxLayout* buttons);
     void placeControls(QWidget* controls, QBoxLayout* buttons);
+    // The same, with the controls in two columns: the frames of `left`
+    // stacked from the top, `right` beside them at the top; the buttons
+    // stay at the top of theirs.
+    void placeControlsInColumns(QBoxLayout* left, QWidget* right, QBoxLayout* buttons);
+    // The frames, top to bottom, for the left column.
+    static QVBoxLayout* frameColumn(std::initializer_list<QWidget*> frames);
 
     // ---- The pattern's procedures -----------------------------------------
     // Stored copy to working copy, for every item.
     virtual void LoadWorkingCopy();
     // Working values into every bound control (a write runs its handler).
     virtual void ShowWorkingCopy();
-    // Every bound control to its unchanged colours.
+    // Every bound control to its unchanged colours (and black text when
+    // blackTextOnReset).
     virtual void ResetChangeColors();
+    // The editor's lists and boxes get black text as well as a white
+    // background when their change colours are reset.
+    bool blackTextOnReset = false;
     // Black text in every bound text box, list and check box.
     void blackText();
     // Apply's re-check for the edit state; false when refused.

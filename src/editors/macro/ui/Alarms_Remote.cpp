@@ -77,25 +77,12 @@ Alarms_Remote::Alarms_Remote(QWidget* parent)
         for (auto a : {&D::FreqString, &D::CTCSS, &D::CTCSSMode, &D::RadioMode})
             item((s.*a)(n), s.RemoteMemoryChanged(n), &s.RemoteDirty);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(buildAlarmFrame());
-    left->addWidget(buildRemoteFrame());
-    left->addStretch();
-    auto* buttons = new QVBoxLayout;
-    QPushButton* apply = makeApplyButton();
-    QPushButton* cancel = makeCancelChangesButton("&Cancel Changes");
-    QFont bold = cancel->font();
+    QVBoxLayout* left = frameColumn({buildAlarmFrame(), buildRemoteFrame()});
+    QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All");
+    QFont bold = cancelChangesButton()->font();
     bold.setBold(true);
-    cancel->setFont(bold);
-    for (QPushButton* b : {apply, cancel}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All", this));
-    }
-    buttons->addStretch();
-    auto* controls = new QHBoxLayout;
-    controls->addLayout(left, 1);
-    controls->addWidget(buildMemoryFrame(), 1, Qt::AlignTop);
-    placeControls(controls, buttons);
+    cancelChangesButton()->setFont(bold);
+    placeControlsInColumns(left, buildMemoryFrame(), buttons);
 
     // ---- Load -------------------------------------------------------------------------
     step([this] {
@@ -126,15 +113,7 @@ QWidget* Alarms_Remote::buildAlarmFrame()
     UseHighMacroSet = &listFamily({.name = "UseHighMacroSet", .stored = current(&D::AlarmHighMacroNum),
                                    .fill = FillMacroNumList, .array = false, .value = ListValue::TwoDigitNumber});
     LogicAlarmEnabled = &checkFamily({.name = "LogicAlarmEnabled", .stored = current(&D::Alarm), .array = false});
-    AlarmNumSet = new QComboBox(frame);
-    AlarmNumSet->setObjectName("AlarmNumSet");
-    connect(AlarmNumSet, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0) return;
-        runAsSelector([this, index] {
-            currentAlarm_ = AlarmNumSet->itemData(index).toInt();
-            SetAlarmDisplay(currentAlarm_);
-        });
-    });
+    AlarmNumSet = makeSelector(frame, "AlarmNumSet", currentAlarm_, [this] { SetAlarmDisplay(currentAlarm_); });
     const std::pair<const char*, QWidget*> rows[] = {
         {"Alarm Number", AlarmNumSet},
         {"High-to-Low Macro To Use", chooseOnly(list(*UseLowMacroSet, 1))},
@@ -185,17 +164,10 @@ QWidget* Alarms_Remote::buildMemoryFrame()
 {
     auto* frame = new QGroupBox("Remote Base Memories", this);
     auto* grid = new QGridLayout(frame);
-    OtherMemoryNum = new QComboBox(frame);
-    OtherMemoryNum->setObjectName("OtherMemoryNum");
+    OtherMemoryNum =
+        makeSelector(frame, "OtherMemoryNum", currentMemory_, [this] { SetMemoryDisplay(currentMemory_); });
     // A memory is chosen with the mouse: keys and the wheel do nothing.
     OtherMemoryNum->installEventFilter(this);
-    connect(OtherMemoryNum, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0) return;
-        runAsSelector([this, index] {
-            currentMemory_ = OtherMemoryNum->itemData(index).toInt();
-            SetMemoryDisplay(currentMemory_);
-        });
-    });
     // The frequency box edits the split digits, never FreqString itself.
     OtherFreqStringSet = &textFamily(
         {.name = "OtherFreqStringSet", .code = FrequencyCode,

@@ -104,11 +104,7 @@ Analog::Analog(QWidget* parent)
     // The page shown is the current channel (9: the reference page).
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) { CurrentIndex = index + 1; });
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All Channels / Meters", this));
-    }
+    QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All Channels / Meters");
     buttons->addStretch();
     placeControls(SSTab1, buttons);
 
@@ -162,15 +158,8 @@ QWidget* Analog::buildReferencePage()
 
     auto* alarms = new QGroupBox("Meter Alarms", page);
     auto* grid = new QGridLayout(alarms);
-    MeterAlarmNumSet = chooseOnly(new QComboBox(alarms));
-    MeterAlarmNumSet->setObjectName("MeterAlarmNumSet");
-    connect(MeterAlarmNumSet, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0) return;
-        runAsSelector([this, index] {
-            currentAlarm_ = MeterAlarmNumSet->itemData(index).toInt();
-            SetMeterAlarmDisplay(currentAlarm_);
-        });
-    });
+    MeterAlarmNumSet = chooseOnly(
+        makeSelector(alarms, "MeterAlarmNumSet", currentAlarm_, [this] { SetMeterAlarmDisplay(currentAlarm_); }));
     QLineEdit* trip = textBox(*MeterSetPointSet, 1);
     trip->installEventFilter(this);
     const std::pair<const char*, QWidget*> rows[] = {

@@ -86,16 +86,9 @@ DTMF::DTMF(QWidget* parent)
     SSTab1->setTabEnabled(1, s.HasRTC);
     SSTab1->setTabEnabled(2, s.HasRTC);
 
-    DTMFList = new QListWidget(this);
-    DTMFList->setObjectName("DTMFList");
-    guard().setCausesValidation(DTMFList, false);
-    connect(DTMFList, &QListWidget::itemDoubleClicked, this, [this] { DTMFList_DblClick(); });
-
-    DigitCounter = new QLineEdit(this);
-    DigitCounter->setObjectName("DigitCounter");
+    DTMFList = makePickList(this, "DTMFList", [this] { DTMFList_DblClick(); });
+    DigitCounter = makeCounter(this, "DigitCounter");
     DigitCounter->setEnabled(false);
-    DigitCounter->setAlignment(Qt::AlignCenter);
-    DigitCounter->setMaximumWidth(60);
 
     auto* parameters = new QGroupBox("DTMF Parameters", this);
     auto* pg = new QGridLayout(parameters);
@@ -112,11 +105,7 @@ DTMF::DTMF(QWidget* parent)
     keys->addWidget(DigitCounter);
     keys->addWidget(parameters);
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes", "Cancel")}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All Memories / Parameters", this));
-    }
+    QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All Memories / Parameters", "Cancel");
     buttons->addStretch();
 
     auto* controls = new QHBoxLayout;

@@ -91,17 +91,10 @@ Macros::Macros(QWidget* parent)
     for (const auto& p : pages) SSTab1->addTab(buildMacroPage(p.kind, p.first, p.last), p.caption);
     SSTab1->addTab(buildLastPage(), "Port Restrictions/RcvMacro");
 
-    FunctionList = new QListWidget(this);
-    FunctionList->setObjectName("FunctionList");
+    FunctionList = makePickList(this, "FunctionList", [this] { FunctionList_DblClick(); });
     FunctionList->setMinimumWidth(260);
-    guard().setCausesValidation(FunctionList, false);
-    connect(FunctionList, &QListWidget::itemDoubleClicked, this, [this] { FunctionList_DblClick(); });
-
-    CharCounter = new QLineEdit(this);
-    CharCounter->setObjectName("CharCounter");
+    CharCounter = makeCounter(this, "CharCounter");
     CharCounter->setReadOnly(true);
-    CharCounter->setAlignment(Qt::AlignCenter);
-    CharCounter->setMaximumWidth(60);
     NumberFunctionsLabel = label(QString(), this);
     NumberFunctionsLabel->setObjectName("NumberFunctionsLabel");
 
@@ -118,11 +111,7 @@ Macros::Macros(QWidget* parent)
     guard().setCausesValidation(EraseButton, false);
     connect(EraseButton, &QPushButton::clicked, this, [this] { Erase_Click(); });
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All Ports / Port Restriction", this));
-    }
+    QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All Ports / Port Restriction");
     connect(cancelChangesButton(), &QPushButton::pressed, this, [this] { macro1NoticeShown_ = false; });
     buttons->addSpacing(20);
     buttons->addWidget(EraseButton);
@@ -256,15 +245,7 @@ QWidget* Macros::buildLastPage()
 
     auto* ports = new QGroupBox("Macro Port Assignments", page);
     auto* pg = new QGridLayout(ports);
-    MacroNum = new QComboBox(ports);
-    MacroNum->setObjectName("MacroNum");
-    connect(MacroNum, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0) return;
-        runAsSelector([this, index] {
-            currentMacro_ = MacroNum->itemData(index).toInt();
-            SetPortToAllowDisplay(currentMacro_);
-        });
-    });
+    MacroNum = makeSelector(ports, "MacroNum", currentMacro_, [this] { SetPortToAllowDisplay(currentMacro_); });
     pg->addWidget(label("Macro Number", ports), 0, 0);
     pg->addWidget(MacroNum, 1, 0);
     pg->addWidget(label("Ports Allowed To Run From", ports), 0, 1);
@@ -272,15 +253,8 @@ QWidget* Macros::buildLastPage()
 
     auto* rcv = new QGroupBox("Rcv Macros", page);
     auto* rg = new QGridLayout(rcv);
-    RcvMacroPortSet = new QComboBox(rcv);
-    RcvMacroPortSet->setObjectName("RcvMacroPortSet");
-    connect(RcvMacroPortSet, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0) return;
-        runAsSelector([this, index] {
-            currentPort_ = RcvMacroPortSet->itemData(index).toInt();
-            SetRcvMacroDisplay(currentPort_);
-        });
-    });
+    RcvMacroPortSet =
+        makeSelector(rcv, "RcvMacroPortSet", currentPort_, [this] { SetRcvMacroDisplay(currentPort_); });
     rg->addWidget(label("Port", rcv), 0, 0);
     rg->addWidget(RcvMacroPortSet, 1, 0);
     rg->addWidget(label("Macro Active", rcv), 0, 1);

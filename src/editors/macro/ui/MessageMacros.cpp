@@ -60,16 +60,9 @@ MessageMacros::MessageMacros(QWidget* parent)
     // Without the real-time clock the controller has messages 1 to 40 only.
     for (int tab = 4; tab < 7; ++tab) SSTab1->setTabEnabled(tab, s.HasRTC);
 
-    VocabList = new QListWidget(this);
-    VocabList->setObjectName("VocabList");
-    guard().setCausesValidation(VocabList, false);
-    connect(VocabList, &QListWidget::itemDoubleClicked, this, [this] { VocabList_DblClick(); });
-
-    CharCounter = new QLineEdit(this);
-    CharCounter->setObjectName("CharCounter");
+    VocabList = makePickList(this, "VocabList", [this] { VocabList_DblClick(); });
+    CharCounter = makeCounter(this, "CharCounter");
     CharCounter->setEnabled(false);
-    CharCounter->setAlignment(Qt::AlignCenter);
-    CharCounter->setMaximumWidth(60);
 
     auto* words = new QVBoxLayout;
     words->addWidget(label("Vocabulary List      (NOTE: There is no DVR20)", this));
@@ -81,11 +74,7 @@ MessageMacros::MessageMacros(QWidget* parent)
     words->addLayout(counter);
     words->addWidget(buildRecorder());
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All Macros", this));
-    }
+    QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All Macros");
     buttons->addStretch();
 
     auto* controls = new QHBoxLayout;
@@ -135,11 +124,7 @@ QWidget* MessageMacros::buildRecorder()
 {
     auto* frame = new QGroupBox("DVR Wave Record", this);
     auto* g = new QGridLayout(frame);
-    DVRTrackSet = new QComboBox(frame);
-    DVRTrackSet->setObjectName("DVRTrackSet");
-    connect(DVRTrackSet, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0) track_ = DVRTrackSet->itemData(index).toInt();
-    });
+    DVRTrackSet = makeSelector(frame, "DVRTrackSet", track_);
     auto* getFile = new QPushButton("&Load Wav", frame);
     getFile->setObjectName("GetFile");
     connect(getFile, &QPushButton::clicked, this, [this] { GetFile_Click(); });

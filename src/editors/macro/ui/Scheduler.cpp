@@ -98,20 +98,9 @@ Scheduler::Scheduler(QWidget* parent)
     item(s.ClockCorrection, s.ClockCorrectionChanged);
 
     // ---- Frames -----------------------------------------------------------------
-    auto* left = new QVBoxLayout;
-    left->addWidget(buildSchedulerFrame());
-    left->addWidget(buildDaylightFrame());
-    left->addStretch();
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All Setpoints", this));
-    }
-    buttons->addStretch();
-    auto* controls = new QHBoxLayout;
-    controls->addLayout(left, 1);
-    controls->addWidget(buildClockFrame(), 1, Qt::AlignTop);
-    placeControls(controls, buttons);
+    QVBoxLayout* left = frameColumn({buildSchedulerFrame(), buildDaylightFrame()});
+    QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All Setpoints");
+    placeControlsInColumns(left, buildClockFrame(), buttons);
 
     // ---- Load ---------------------------------------------------------------------
     step([this] {
@@ -158,15 +147,7 @@ QWidget* Scheduler::buildSchedulerFrame()
                                   enableWeekOfMonth(working(store().Monthly(CurrentIndex)) == "1");
                               }});
 
-    SetPointNumSet = new QComboBox(this);
-    SetPointNumSet->setObjectName("SetPointNumSet");
-    connect(SetPointNumSet, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0) return;
-        runAsSelector([this, index] {
-            CurrentIndex = SetPointNumSet->itemData(index).toInt();
-            SetSchedulerDisplay();
-        });
-    });
+    SetPointNumSet = makeSelector(this, "SetPointNumSet", CurrentIndex, [this] { SetSchedulerDisplay(); });
 
     int r = 0;
     auto row = [&](const char* caption, QWidget* control) {

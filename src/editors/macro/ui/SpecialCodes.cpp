@@ -129,23 +129,9 @@ SpecialCodes::SpecialCodes(QWidget* parent)
     note->setWordWrap(true);
     uv->addWidget(note);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(unlockFrame);
-    left->addWidget(buildRegenerateFrame());
-    left->addWidget(buildSmallFrames());
-    left->addStretch();
-
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("C&ancel Changes")}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All", this));
-    }
-    buttons->addStretch();
-
-    auto* controls = new QHBoxLayout;
-    controls->addLayout(left, 1);
-    controls->addWidget(buildAutopatchFrame(), 1, Qt::AlignTop);
-    placeControls(controls, buttons);
+    QVBoxLayout* left = frameColumn({unlockFrame, buildRegenerateFrame(), buildSmallFrames()});
+    QVBoxLayout* buttons = makeButtonColumn("C&ancel Changes", "All");
+    placeControlsInColumns(left, buildAutopatchFrame(), buttons);
 
     // ---- Load: a failing step shows the system error box and ends it --------------
     step([this] {
@@ -278,11 +264,7 @@ QWidget* SpecialCodes::buildAutodialFrame()
     autodialFrame_ = new QGroupBox("Autodial Memories", AutopatchFrame);
     autodialFrame_->setObjectName("AutodialFrame");
     auto* grid = new QGridLayout(autodialFrame_);
-    AutoDialSlotSet = new QComboBox(autodialFrame_);
-    AutoDialSlotSet->setObjectName("AutoDialSlotSet");
-    connect(AutoDialSlotSet, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0) AutoDialSlotSet_Click();
-    });
+    AutoDialSlotSet = makeSelector(autodialFrame_, "AutoDialSlotSet", currentSlot_, [this] { AutoDialSlotSet_Click(); });
     AutoDialNumberSet = &textFamily(
         {.name = "AutoDialNumberSet", .code = 0,
          .stored = [this](int) -> Text& { return store().AutoDial(currentSlot_); }, .array = false,
@@ -527,10 +509,7 @@ void SpecialCodes::withoutAutopatchBoard()
 
 void SpecialCodes::AutoDialSlotSet_Click()
 {
-    runAsSelector([this] {
-        currentSlot_ = AutoDialSlotSet->currentData().toInt();
-        writeText(AutoDialNumberSet->box(1), trimBlanks(working(store().AutoDial(currentSlot_))));
-    });
+    writeText(AutoDialNumberSet->box(1), trimBlanks(working(store().AutoDial(currentSlot_))));
 }
 
 void SpecialCodes::rebuildTollList()

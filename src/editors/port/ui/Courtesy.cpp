@@ -121,21 +121,15 @@ Courtesy::Courtesy(QWidget* parent)
         if (page >= 0) CurrentTab = page + 1;
     });
 
+    QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All Ports/All Courtesy Tones");
     QFont bold = font();
     bold.setBold(true);
-    QPushButton* apply = makeApplyButton();
-    QPushButton* cancel = makeCancelChangesButton("&Cancel Changes");
-    apply->setFont(bold);
-    cancel->setFont(bold);
+    applyButton()->setFont(bold);
+    cancelChangesButton()->setFont(bold);
     Preview = new QPushButton("&Preview", this);
     Preview->setObjectName("Preview");
     connect(Preview, &QPushButton::clicked, this, [this] { Preview_Click(); });
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {apply, cancel}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All Ports/All Courtesy Tones", this));
-    }
     buttons->addSpacing(12);
     buttons->addWidget(Preview);
     buttons->addStretch();

@@ -139,6 +139,8 @@ ID::ID(QWidget* parent)
     D& s = store();
     setWindowTitle("ID Messages");
     setWindowColour(this, 0xC0FFC0);
+    // Combo boxes get black text as well as a white background.
+    blackTextOnReset = true;
 
     // ---- Items, port by port in Apply's order ----------------------------------
     for (int p = 1; p <= 3; ++p)
@@ -190,11 +192,7 @@ ID::ID(QWidget* parent)
     auto* controls = new QHBoxLayout;
     controls->addWidget(SSTab1, 1);
     controls->addWidget(buildSidePanel());
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All Ports", this), 0, Qt::AlignHCenter);
-    }
+    QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All Ports", "CancelChanges", Qt::AlignHCenter);
     buttons->addStretch();
     placeControls(controls, buttons);
 
@@ -297,10 +295,8 @@ QWidget* ID::buildSidePanel()
 
     // The two lists share one place; only the one for the kind of box
     // focused last is shown.
-    VocabList = new QListWidget(panel);
-    VocabList->setObjectName("VocabList");
-    CwList = new QListWidget(panel);
-    CwList->setObjectName("CwList");
+    VocabList = makePickList(panel, "VocabList", [this] { VocabList_DblClick(); });
+    CwList = makePickList(panel, "CwList", [this] { CwList_DblClick(); });
     VocabLabel = label("Vocabulary List", panel, "VocabLabel");
     CwLabel = label("CW List", panel, "CwLabel");
     auto* lists = new QGridLayout;
@@ -309,20 +305,11 @@ QWidget* ID::buildSidePanel()
     lists->addWidget(VocabLabel, 1, 0, Qt::AlignHCenter);
     lists->addWidget(CwLabel, 1, 0, Qt::AlignHCenter);
     v->addLayout(lists, 1);
-    for (QListWidget* l : {VocabList, CwList}) {
-        l->setMinimumWidth(180);
-        // Clicking into a list leaves the box's check pending.
-        guard().setCausesValidation(l, false);
-    }
-    connect(VocabList, &QListWidget::itemDoubleClicked, this, [this] { VocabList_DblClick(); });
-    connect(CwList, &QListWidget::itemDoubleClicked, this, [this] { CwList_DblClick(); });
+    for (QListWidget* l : {VocabList, CwList}) l->setMinimumWidth(180);
 
     v->addWidget(label("Character Counter", panel, "CharCounterLabel"), 0, Qt::AlignHCenter);
-    CharCounter = new QLineEdit(panel);
-    CharCounter->setObjectName("CharCounter");
+    CharCounter = makeCounter(panel, "CharCounter", Qt::AlignHCenter);
     CharCounter->setEnabled(false);
-    CharCounter->setAlignment(Qt::AlignHCenter);
-    CharCounter->setMaximumWidth(60);
     v->addWidget(CharCounter, 0, Qt::AlignHCenter);
     WordCharLabel = label("Words  (max 22)", panel, "WordCharLabel");
     CWCharLabel = label("CW Characters (max 15)", panel, "CWCharLabel");
@@ -353,13 +340,6 @@ void ID::SetIDDisplay(int p)
 void ID::ShowWorkingCopy()
 {
     for (int p = 1; p <= 3; ++p) SetIDDisplay(p);
-}
-
-// Combo boxes get black text as well as a white background.
-void ID::ResetChangeColors()
-{
-    EditorWindow::ResetChangeColors();
-    blackText();
 }
 
 void ID::afterApply()

@@ -36,7 +36,6 @@ public:
 
 protected:
     void ShowWorkingCopy() override;
-    void ResetChangeColors() override;
     void afterApply() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -105,6 +105,8 @@ PortSwitches::PortSwitches(QWidget* parent)
 {
     D& s = store();
     setWindowTitle("Port Switches");
+    // Lists get black text as well as a white background.
+    blackTextOnReset = true;
 
     // ---- Items, in Apply's order ---------------------------------------------
     for (int p = 1; p <= 3; ++p) {
@@ -147,11 +149,7 @@ PortSwitches::PortSwitches(QWidget* parent)
     for (int p = 1; p <= 3; ++p) controls->addWidget(buildPortFrame(p));
     controls->addWidget(buildRightColumn());
     controls->addStretch();
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton("&Cancel Changes")}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All", this));
-    }
+    QVBoxLayout* buttons = makeButtonColumn("&Cancel Changes", "All");
     buttons->addStretch();
     placeControls(controls, buttons);
     // Both buttons check a pending threshold first.
@@ -280,13 +278,6 @@ void PortSwitches::LoadRSSIWorkingCopy()
         working(s.RSSILow(p)) = s.RSSILow(p);
         working(s.RSSIHigh(p)) = s.RSSIHigh(p);
     }
-}
-
-// Lists get black text as well as a white background.
-void PortSwitches::ResetChangeColors()
-{
-    EditorWindow::ResetChangeColors();
-    blackText();
 }
 
 void PortSwitches::afterApply()

@@ -28,7 +28,6 @@ public:
 
 protected:
     void ShowWorkingCopy() override;
-    void ResetChangeColors() override;
     void afterApply() override;
 
 private:

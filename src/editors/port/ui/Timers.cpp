@@ -152,11 +152,7 @@ Timers::Timers(QWidget* parent)
         if (page >= 0 && page <= 2) CurrentTab = page + 1;
     });
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton()}) {
-        buttons->addWidget(b);
-        buttons->addWidget(label("All Ports and Global", this));
-    }
+    QVBoxLayout* buttons = makeButtonColumn("Cancel Changes", "All Ports and Global");
     buttons->addStretch();
     placeControls(SSTab1, buttons);
 
