@@ -309,7 +309,7 @@ struct OptionTransfer {
     // Chunks that are neither written nor acknowledged.
     bool (*dropped)(std::string_view chunk);
     bool drainBeforeRequest;
-    int ackDelayMs;            // after a written chunk, before its acknowledgement
+    int ackDelayMs;            // before the acknowledgement of the records begun in a read
     bool pumpBeforeAck;
     bool resendOnMinus;        // "-" or "Timeout": the request again
     int completeDelayMs;       // before "Complete" is appended

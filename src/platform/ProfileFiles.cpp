@@ -475,8 +475,6 @@ bool flush(const std::string& path, Cached& entry, std::string* error)
     return true;
 }
 
-// Applies a change to the kept document: in a batch it waits for commit(),
-// otherwise the file is replaced at once.
 // The document of a file that does not exist yet (or that a dangling link
 // names), which a write creates; null (with the reason) when the file is
 // there but cannot be opened.
@@ -495,6 +493,8 @@ Cached* newFile(const std::string& path, std::string* error)
     return entry;
 }
 
+// Applies a change to the kept document: in a batch it waits for commit(),
+// otherwise the file is replaced at once.
 template <typename Change>
 bool change(const std::string& path, std::string* error, bool createFile, Change&& apply)
 {

@@ -69,18 +69,6 @@ int PtyController::count(const std::string& command)
     return model_.count(command);
 }
 
-std::size_t PtyController::bytesReceived()
-{
-    std::lock_guard lock(mutex_);
-    return line_.bytesReceived;
-}
-
-std::size_t PtyController::bytesSent()
-{
-    std::lock_guard lock(mutex_);
-    return line_.bytesSent;
-}
-
 double PtyController::nowMs() const
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - origin_).count();

@@ -44,9 +44,6 @@ public:
     std::string receivedText();
     // How many times this exact command arrived.
     int count(const std::string& command);
-    // Bytes that crossed the cable each way so far.
-    std::size_t bytesReceived();
-    std::size_t bytesSent();
 
     // The device vanishes: the master side is closed for good before this
     // returns.

@@ -562,20 +562,19 @@ void PelixMain::applyStoredGeometry()
     // (widened where the fonts at hand need more room to show all eleven
     // tabs) and the desktop's placement.
     StoredGeometry g = ReadStoredGeometry();
-    const int tabsWidth = static_cast<int>(kTwipsPerPixel) * (toolbar2_->sizeHint().width() + 8);
+    const int tabsWidth = toolbar2_->sizeHint().width() + 8;
     // Never narrower than the tab row.
-    const int width = std::max(pixels(g.width, std::max(kDesignWidth, tabsWidth), 200, 10000),
-                               tabsWidth / static_cast<int>(kTwipsPerPixel));
+    const int tabsTwips = static_cast<int>(kTwipsPerPixel) * tabsWidth;
+    const int width = std::max(pixels(g.width, std::max(kDesignWidth, tabsTwips), 200, 10000), tabsWidth);
     const int height = pixels(g.height, kDesignHeight, 150, 10000);
     // The window stays on a screen that is there now, wholly visible where
     // it fits: a stored place may lie on a monitor since unplugged. The
     // frame is not known before the window is shown; a title bar and a
     // thin border are allowed for.
     const std::vector<ScreenRect> screens = availableScreens();
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int border = kFrameBorder;
+    const QSize extras = frameExtras();
     const bool placed = g.top && g.left;
-    ScreenRect frame{0, 0, width + 2 * border, height + titleBar + border};
+    ScreenRect frame{0, 0, width + extras.width(), height + extras.height()};
     if (placed) {
         frame.x = pixels(g.left, 0, -10000, 10000);
         frame.y = pixels(g.top, 0, -10000, 10000);
@@ -585,7 +584,7 @@ void PelixMain::applyStoredGeometry()
         frame.y = primary->availableGeometry().y();
     }
     frame = keepOnScreen(frame, screens);
-    resize(frame.width - 2 * border, std::max(1, frame.height - titleBar - border));
+    resize(frame.width - extras.width(), std::max(1, frame.height - extras.height()));
     if (placed) move(frame.x, frame.y);
     switch (g.state.value_or(0)) {
     case 1: setWindowState(Qt::WindowMinimized); break;

@@ -480,8 +480,7 @@ void PelixMain::chooseOption(Option option, bool yes)
     FileLoad();
     // The same file again: its name comes back with it, or stays away when
     // the reload failed.
-    showCaption();
-    runAfterLoadSteps(false);
+    runAfterLoadSteps(true);
 }
 
 } // namespace pelix

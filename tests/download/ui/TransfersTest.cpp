@@ -61,8 +61,8 @@ TEST_F(TransferTest, MainMemoryWholeImageWithProgressAndWhatWasSent)
     std::string expected;
     for (const std::string& l : imageLines(4054)) expected += l + "\r\n";
     EXPECT_EQ(image, expected);
-    // The flush, two carriage returns, the request, one "OK" per chunk; no
-    // lock code after the main memory.
+    // The flush, two carriage returns, the request, one "OK" per line and
+    // one for "Complete"; no lock code after the main memory.
     std::string sent = "\rOK\r\r\r1SendEram\r";
     for (int i = 0; i < 4055; ++i) sent += "OK\r";
     EXPECT_EQ(sim.receivedText(), sent);
