@@ -7,10 +7,8 @@
 
 #include "EditorFixture.h"
 
-#include "editors/ui/Editors.h"
-#include "shell/Startup.h"
+#include "shell/EditorTabs.h"
 #include "shell/ui/PelixMain.h"
-#include "shell/ui/ShellRegistry.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -32,13 +30,12 @@ std::vector<QLineEdit*> boxesShown(QWidget* editor)
     return out;
 }
 
-class FullDatabaseWalk : public ::testing::TestWithParam<int> {
+class FullDatabaseWalk : public EditorTest<>, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
         store() = Declarations{};
-        registerEditors();
-        main = std::make_unique<PelixMain>();  // starts with the configuration cleared
+        openMain();  // starts with the configuration cleared
         loadFullDatabase(tp);
         if (HasFatalFailure()) return;
         tp.prompts.setLenient(true, Answer::No);
@@ -49,13 +46,6 @@ protected:
         editor = main->editor(GetParam(), false);
         ASSERT_NE(editor, nullptr);
         QApplication::processEvents();
-    }
-
-    void TearDown() override
-    {
-        main.reset();
-        for (int t = 0; t < PelixMain::TabCount; ++t) registerEditor(t, {});
-        store() = Declarations{};
     }
 
     // Each page of the editor's tab control (or the editor alone) in turn.
@@ -78,10 +68,6 @@ protected:
             fn();
         }
     }
-
-    TestPlatform tp;
-    std::unique_ptr<PelixMain> main;
-    QWidget* editor = nullptr;
 };
 
 TEST_P(FullDatabaseWalk, EveryBoxOnceByClickAndByTabAndApplyChangesNothing)
@@ -133,13 +119,7 @@ TEST_P(FullDatabaseWalk, EveryBoxOnceByClickAndByTabAndApplyChangesNothing)
     wm.settle();
     Declarations expected = loaded;
     const Declarations& now = store();
-    for (auto state : {&Declarations::TimersEditState, &Declarations::CourtesyEditState,
-                       &Declarations::MacrosEditState, &Declarations::SchedulerEditState,
-                       &Declarations::AnalogEditState, &Declarations::IDEditState,
-                       &Declarations::MessageMacrosEditState, &Declarations::DTMFEditState,
-                       &Declarations::AlarmsRemoteEditState, &Declarations::SpecialCodesEditState,
-                       &Declarations::PortSwitchesEditState})
-        expected.*state = now.*state;
+    for (const EditorTabRow& row : kEditorTabs) expected.*row.editState = now.*row.editState;
     EXPECT_TRUE(now == expected);
     EXPECT_TRUE(now.DataSaved);
 }

@@ -472,14 +472,8 @@ QComboBox* EditorWindow::makeSelector(QWidget* parent, const char* name, int& cu
     combo->setObjectName(QString::fromLatin1(name));
     connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, &current, show = std::move(show)](int index) {
         if (index < 0) return;
-        if (!show) {
-            current = combo->itemData(index).toInt();
-            return;
-        }
-        runAsSelector([&] {
-            current = combo->itemData(index).toInt();
-            show();
-        });
+        current = combo->itemData(index).toInt();
+        if (show) runAsSelector(show);
     });
     return combo;
 }

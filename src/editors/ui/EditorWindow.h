@@ -153,7 +153,10 @@ struct TextField {
     bool upperCase = false;         // ASCII upper case of the working value
     bool colourByRawText = false;   // compare the untrimmed text for the colour
     Text emptyDefault = "0";        // written into an emptied box when it is left
-    bool showWorkingOnLeave = false;  // leaving writes the working value back into the box
+    // Leaving (and Apply's re-check) first writes the working value back into
+    // the box, so that it shows the text as kept (blanks trimmed, upper case
+    // where asked) before the check runs.
+    bool showWorkingOnLeave = false;
     Check check{};                    // none: the box has no check
     TextOf prompt{};
     TextOf title{};

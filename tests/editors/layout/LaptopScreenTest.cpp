@@ -5,16 +5,14 @@
 
 #include "editors/EditorFixture.h"
 
-#include "database/Loader.h"
 #include "database/Store.h"
 #include "editors/macro/ui/frmUnlock.h"
 #include "editors/ui/Controls.h"
 #include "editors/ui/EditorWindow.h"
-#include "editors/ui/Editors.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtWindows.h"
+#include "shell/EditorTabs.h"
 #include "shell/ui/PelixMain.h"
-#include "shell/ui/ShellRegistry.h"
 #include "support/TestPlatform.h"
 
 #include <QApplication>
@@ -34,9 +32,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace pelix::test {
 namespace {
@@ -65,11 +61,7 @@ QRect framed(const QWidget& w)
 
 class LaptopScreenTest : public EditorTest<> {
 protected:
-    void SetUp() override
-    {
-        store() = Declarations{};
-        registerEditors();
-    }
+    void SetUp() override { store() = Declarations{}; }
 
     // The main window, placed at `left` (pixels), with the full test
     // database loaded as File, Open leaves it.
@@ -78,20 +70,15 @@ protected:
         const int twipsLeft = left * 15;
         tp.desktop.folder.write("pelix.ini", "[Main]\r\nWindow Width=12960\r\nWindow Height=6225\r\nWindow Top=0\r\n"
                                              "Window Left=" + std::to_string(twipsLeft) + "\r\nWindow State=0\r\n");
-        main = std::make_unique<PelixMain>();
-        main->show();
-        std::ifstream in(PELIX_FULL_DAT, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        store().DatFilePath = tp.desktop.folder.write("full.dat", bytes.str());
+        openMain().show();
+        loadFullDatabase(tp);
+        if (HasFatalFailure()) return;
         tp.prompts.setLenient(true, Answer::No);
-        FileLoad();
-        ASSERT_TRUE(store().FileLoaded);
         main->runAfterLoadSteps(true);
         QCoreApplication::processEvents();
     }
 
-    EditorWindow* show(int tab)
+    EditorWindow* show(EditorTab tab)
     {
         main->selectTab(tab);
         QCoreApplication::processEvents();
@@ -105,15 +92,18 @@ TEST_F(LaptopScreenTest, EveryTabFitsTheScreenWithItsButtonsInView)
     const QRect screen = screenArea(0);
     // Visited in an order that has the tallest pages early: the window
     // never keeps a size that a later tab cannot use.
-    for (int tab : {2, 10, 0, 1, 3, 4, 5, 6, 7, 8, 9, 2}) {
-        EditorWindow* ed = show(tab);
+    using enum EditorTab;
+    for (EditorTab t : {Macros, PortSwitches, Timers, Courtesy, Scheduler, Analog, ID, MessageMacros, DTMF,
+                        Alarms_Remote, SpecialCodes, Macros}) {
+        const char* tab = editorTab(t).windowName;
+        EditorWindow* ed = show(t);
         ASSERT_NE(ed, nullptr) << tab;
-        EXPECT_EQ(main->currentTab(), tab);
+        EXPECT_EQ(main->currentTab(), tabIndex(t));
         EXPECT_TRUE(screen.contains(framed(*main))) << "tab " << tab;
         EXPECT_LE(main->minimumSize().height(), screen.height()) << tab;
         EXPECT_TRUE(shownWhole(ed->applyButton())) << "tab " << tab;
         EXPECT_TRUE(shownWhole(ed->cancelChangesButton())) << "tab " << tab;
-        if (tab == 2) EXPECT_TRUE(shownWhole(ed->findChild<QPushButton*>("Erase")));
+        if (t == Macros) EXPECT_TRUE(shownWhole(ed->findChild<QPushButton*>("Erase")));
         // The whole page shows: nothing to scroll on this screen.
         auto* area = ed->findChild<QScrollArea*>("ControlsArea");
         ASSERT_NE(area, nullptr);
@@ -126,8 +116,9 @@ TEST_F(LaptopScreenTest, OnASmallerScreenThePageScrollsAndTheButtonsStay)
 {
     start(screenArea(1).x() + 20);
     const QRect screen = screenArea(1);
-    for (int tab : {2, 10, 9, 0}) {
-        EditorWindow* ed = show(tab);
+    for (EditorTab t : {EditorTab::Macros, EditorTab::PortSwitches, EditorTab::SpecialCodes, EditorTab::Timers}) {
+        const char* tab = editorTab(t).windowName;
+        EditorWindow* ed = show(t);
         ASSERT_NE(ed, nullptr);
         EXPECT_TRUE(screen.contains(framed(*main))) << "tab " << tab;
         EXPECT_LE(main->minimumSize().width(), screen.width()) << tab;
@@ -136,7 +127,7 @@ TEST_F(LaptopScreenTest, OnASmallerScreenThePageScrollsAndTheButtonsStay)
         EXPECT_TRUE(shownWhole(ed->cancelChangesButton())) << "tab " << tab;
     }
     // The macros are taller than this screen: their page scrolls.
-    auto* area = show(2)->findChild<QScrollArea*>("ControlsArea");
+    auto* area = show(EditorTab::Macros)->findChild<QScrollArea*>("ControlsArea");
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 }
 
@@ -187,19 +178,20 @@ void expectReadable(const QWidget* window, const std::string& what)
 TEST_F(LaptopScreenTest, EveryTextReadsWellOnItsWindowsColour)
 {
     start();
-    for (int tab = 0; tab < PelixMain::TabCount; ++tab) expectReadable(show(tab), "tab " + std::to_string(tab));
+    for (const EditorTabRow& row : kEditorTabs) expectReadable(show(row.tab), std::string("tab ") + row.windowName);
     frmUnlock unlock(main.get());
     expectReadable(&unlock, "unlock window");
     // The alarms window keeps its dark colour, with light captions on it.
-    QWidget* alarms = main->editor(8, false);
+    QWidget* alarms = main->editor(EditorTab::Alarms_Remote, false);
     EXPECT_EQ(alarms->palette().color(QPalette::Window), vbColour(0x404080));
 }
 
 TEST_F(LaptopScreenTest, CaptionsShowSingleBlanksAndBoxesTheirLongestValue)
 {
     start();
-    for (int tab = 0; tab < PelixMain::TabCount; ++tab) {
-        QWidget* ed = show(tab);
+    for (const EditorTabRow& row : kEditorTabs) {
+        const char* tab = row.windowName;
+        QWidget* ed = show(row.tab);
         for (QLabel* l : ed->findChildren<QLabel*>())
             EXPECT_FALSE(l->text().trimmed().contains("  ")) << "tab " << tab << ": \"" << l->text().toStdString() << '"';
         // Lists show their longest entry whole ("November").
@@ -207,7 +199,7 @@ TEST_F(LaptopScreenTest, CaptionsShowSingleBlanksAndBoxesTheirLongestValue)
             if (c->isVisibleTo(ed))
                 EXPECT_GE(c->width(), c->sizeHint().width()) << "tab " << tab << ": " << c->objectName().toStdString();
     }
-    QWidget* codes = show(9);
+    QWidget* codes = show(EditorTab::SpecialCodes);
     EXPECT_NE(codes->findChild<QLabel*>(), nullptr);
     for (const char* name : {"AutoDialNumberSet", "TollRestrictSet"}) {
         auto* box = codes->findChild<QLineEdit*>(name);

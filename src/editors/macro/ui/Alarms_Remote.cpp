@@ -148,7 +148,7 @@ QWidget* Alarms_Remote::buildRemoteFrame()
     RemoteBasePrefixSet = &textFamily(
         {.name = "RemoteBasePrefixSet", .code = PrefixCode, .stored = scalar(s.RemoteBasePrefix), .array = false,
          .numeric = false, .upperCase = true, .emptyDefault = Text(factory::kRemoteBasePrefix),
-         .check = [this](int, const Text& v) { return prefixCheck(v); },
+         .showWorkingOnLeave = true, .check = [this](int, const Text& v) { return prefixCheck(v); },
          .prompt = [this](int) { return refusal_; }, .title = fixedTitle("Remote Base Prefix"),
          .recheck = Recheck::Single});
     grid->addWidget(label("Radio Type", frame), 0, 0);
@@ -378,8 +378,6 @@ bool Alarms_Remote::eventFilter(QObject* watched, QEvent* event)
 int Alarms_Remote::prefixCheck(const Text&)
 {
     const D& s = store();
-    QWidget* box = RemoteBasePrefixSet->box(1);
-    writeText(box, working(s.RemoteBasePrefix));
     const Text prefix = working(s.RemoteBasePrefix);
     if (ValidateDTMFDigits(prefix, 1, 5) != 0) {
         refusal_ = "Remote Base Setup: Remote Base Prefix is invalid.  Must be 1-5 valid DTMF characters";

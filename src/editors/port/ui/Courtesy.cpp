@@ -102,14 +102,13 @@ Courtesy::Courtesy(QWidget* parent)
     // ---- Fields: box p edits the tone shown on page p -----------------------
     for (const ToneBox& row : kBoxes) {
         TextArray<10>& arr = s.*row.stored;
-        TextFamily& fam = textFamily({.name = row.name,
-                                      .code = row.code,
-                                      .stored = [this, &arr](int p) -> Text& {
-                                          return arr(ShownCT[static_cast<size_t>(p)]);
-                                      },
-                                      .prompt = between(row.prompt, 0, row.hi),
-                                      .title = whichPortTitle(std::string(row.name, std::strlen(row.name) - 3))});
-        fam.f.check = writingBack(fam, numberOrNone(0, row.hi));
+        textFamily({.name = row.name,
+                    .code = row.code,
+                    .stored = [this, &arr](int p) -> Text& { return arr(ShownCT[static_cast<size_t>(p)]); },
+                    .showWorkingOnLeave = true,
+                    .check = numberOrNone(0, row.hi),
+                    .prompt = between(row.prompt, 0, row.hi),
+                    .title = whichPortTitle(std::string(row.name, std::strlen(row.name) - 3))});
     }
 
     // ---- Pages and buttons ----------------------------------------------------

@@ -132,9 +132,10 @@ PortSwitches::PortSwitches(QWidget* parent)
                                       .numeric = false,
                                       .upperCase = true,
                                       .emptyDefault = "",
+                                      .showWorkingOnLeave = true,
+                                      .check = numberOrNone(0, 100),
                                       .prompt = between("RSSI Value invalid, must be between ", 0, 100),
                                       .title = whichPortTitle(what)});
-        fam.f.check = writingBack(fam, numberOrNone(0, 100));
         return &fam;
     };
     RSSILowSet = rssi("RSSILowSet", s.RSSILow, "RSSILow");
