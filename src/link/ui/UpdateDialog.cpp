@@ -257,6 +257,12 @@ void UpdateDialog::showActivity()
 {
     if (!walking_) return;
     const UploadActivity& a = uploadActivity();
+    // Before the first section (the transmitter keyed for the DTMF opening,
+    // the port being opened) nothing is being sent yet.
+    if (*a.section == '\0') {
+        if (!activity_->text().isEmpty()) activity_->clear();
+        return;
+    }
     const bool serial = store().ComPort != 0;
     const int done = serial ? a.acknowledged : a.played;
     const std::int64_t seconds = std::max<std::int64_t>(0, (clock().nowMs() - a.startedMs) / 1000);
