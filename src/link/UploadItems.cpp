@@ -111,6 +111,13 @@ void playItem(const UploadItem& item, int i)
     SendDTMFDigit(store().Terminator);
 }
 
+void sendOnClockBoard(UploadWalk& w, const std::string& command, bool onBoard, int afterMs, int pauseMs)
+{
+    const ReplyWait wait = onBoard ? UploadWalk::clockBoardWait() : ReplyWait::Controller;
+    w.sendSerial(command, wait, pauseMs);
+    if (wait == ReplyWait::ClockBoard) UploadWalk::sleep(afterMs);
+}
+
 void addFlag(Flags& flags, bool* flag)
 {
     if (std::find(flags.begin(), flags.end(), flag) == flags.end()) flags.push_back(flag);

@@ -148,6 +148,12 @@ void sendKeepingFlags(UploadWalk& w, std::initializer_list<const UploadItem*> ro
 // and steps: sends the rows when selected and tells whether it did.
 bool sendSelected(UploadWalk& w, std::initializer_list<const UploadItem*> rows, int i);
 
+// The serial command of an item that the real-time-clock board may hold:
+// when `onBoard`, it is awaited with the board's wait where the board
+// answers itself (UploadWalk::clockBoardWait) and then followed by
+// `afterMs`. `pauseMs` lies between the command and the start of its wait.
+void sendOnClockBoard(UploadWalk& w, const std::string& command, bool onBoard, int afterMs = 100, int pauseMs = 0);
+
 // Adds the flag unless it is listed already.
 void addFlag(Flags& flags, bool* flag);
 // The flags of the rows (each once) and their serial texts, for the

@@ -95,17 +95,6 @@ constexpr UploadItem DTMFMemoryItem{"DTMFMemory", "*2105", dtmfMemoryDigits, cha
 constexpr UploadItem DTMFDurItem{"DTMFDur", "*2106", stored<&D::DTMFDur>, changed<&D::DTMFDurChanged>};
 constexpr UploadItem DTMFDelayItem{"DTMFDelay", "*2107", stored<&D::DTMFDelay>, changed<&D::DTMFDelayChanged>};
 
-// The serial command of an item that the real-time-clock board may hold:
-// items from `firstOnBoard` on are awaited with the board's wait when it
-// answers itself, and followed by 100 ms. `pauseMs` lies between the
-// command and the start of its wait.
-void sendBoardItem(UploadWalk& w, const std::string& command, int n, int firstOnBoard, int pauseMs)
-{
-    const ReplyWait wait = n >= firstOnBoard ? UploadWalk::clockBoardWait() : ReplyWait::Controller;
-    w.sendSerial(command, wait, pauseMs);
-    if (wait == ReplyWait::ClockBoard) UploadWalk::sleep(100);
-}
-
 // Message macros and DTMF memories: 1 to `last`, the items from
 // `firstOnBoard` on held by the clock board.
 struct BoardItems {
@@ -126,7 +115,7 @@ void boardItems(UploadWalk& w, const BoardItems& items)
         }
         if (items.pauseMs > 0) UploadWalk::sleep(items.pauseMs);
         if (w.serialMode())
-            sendBoardItem(w, serialText(items.item, n), n, items.firstOnBoard, items.replyPauseMs);
+            sendOnClockBoard(w, serialText(items.item, n), n >= items.firstOnBoard, 100, items.replyPauseMs);
         else
             w.playDTMF([&] { playItem(items.item, n); });
         flag = false;

@@ -74,15 +74,9 @@ constexpr UploadItem RemoteMemoryItem{.name = "RemoteMemory", .keys = "*2086", .
 void sendRemoteMemorySerial(UploadWalk& w, int n)
 {
     const bool onBoard = n > 10;
-    const ReplyWait wait = onBoard ? UploadWalk::clockBoardWait() : ReplyWait::Controller;
-    const bool boardWait = wait == ReplyWait::ClockBoard;
-    for (int setting = 1; setting <= 3; ++setting) {
-        w.sendSerial("1**" + remoteSetting(n, setting), wait);
-        if (boardWait) UploadWalk::sleep(100);
-    }
+    for (int setting = 1; setting <= 3; ++setting) sendOnClockBoard(w, "1**" + remoteSetting(n, setting), onBoard);
     if (onBoard) UploadWalk::sleep(500);
-    w.sendSerial(serialText(RemoteMemoryItem, n), wait);
-    if (boardWait) UploadWalk::sleep(200);
+    sendOnClockBoard(w, serialText(RemoteMemoryItem, n), onBoard, 200);
     UploadWalk::sleep(10);
 }
 
