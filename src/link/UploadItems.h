@@ -141,6 +141,12 @@ void sendEach(UploadWalk& w, const UploadItem (&table)[N], int i)
 {
     for (const UploadItem& item : table) sendItem(w, item, i);
 }
+// sendItem for the numbered items 1 to `count`, in order.
+inline void sendNumbered(UploadWalk& w, std::initializer_list<const UploadItem*> rows, int count)
+{
+    for (int n = 1; n <= count; ++n) sendItem(w, rows, n);
+}
+inline void sendNumbered(UploadWalk& w, const UploadItem& item, int count) { sendNumbered(w, {&item}, count); }
 // The same rule for rows whose flag a later item clears: the flags stay
 // as they are.
 void sendKeepingFlags(UploadWalk& w, std::initializer_list<const UploadItem*> rows, int i);

@@ -322,10 +322,7 @@ void sendS11CourtesyTones(UploadWalk& w)
 
 // ---- Analog channels, meter alarms, radio type ----------------------------------------------------------
 
-void sendS22AnalogChannels(UploadWalk& w)
-{
-    for (int n = 1; n <= 8; ++n) sendItem(w, MeterSetupItem, n);
-}
+void sendS22AnalogChannels(UploadWalk& w) { sendNumbered(w, MeterSetupItem, 8); }
 
 void sendS23Vref(UploadWalk& w) { sendItem(w, VrefItem, 0); }
 
@@ -335,10 +332,7 @@ void sendS24MeterAlarms(UploadWalk& w)
     for (int n = 1; n <= 8; ++n) sendKeepingFlags(w, {&MeterAlarmItem}, n);
 }
 
-void sendS25MeterAlarmEnables(UploadWalk& w)
-{
-    for (int n = 1; n <= 8; ++n) sendItem(w, MeterAlarmEnableItem, n);
-}
+void sendS25MeterAlarmEnables(UploadWalk& w) { sendNumbered(w, MeterAlarmEnableItem, 8); }
 
 void sendS26RadioType(UploadWalk& w) { sendItem(w, {&RadioTypeItem, &YaesuTypeItem}, 0); }
 
@@ -364,10 +358,7 @@ void sendS62RSSI(UploadWalk& w) { sendItem(w, {&RSSILowItem, &RSSIHighItem}, w.p
 
 // ---- Logic alarms, terminator speech, transmitter timer ---------------------------------------------------
 
-void sendS63LogicAlarms(UploadWalk& w)
-{
-    for (int n = 1; n <= 5; ++n) sendItem(w, AlarmItem, n);
-}
+void sendS63LogicAlarms(UploadWalk& w) { sendNumbered(w, AlarmItem, 5); }
 
 // Speech with the terminator makes no progress step; the transmitter-timer
 // units make two.
