@@ -126,7 +126,8 @@ void addFlag(Flags& flags, bool* flag)
 Flags flagsOf(std::initializer_list<const UploadItem*> rows, int i)
 {
     Flags flags;
-    for (const UploadItem* row : rows) addFlag(flags, &row->flag(i));
+    for (const UploadItem* row : rows)
+        if (row->flag) addFlag(flags, &row->flag(i));
     return flags;
 }
 

@@ -103,10 +103,10 @@ enum class Played {
 // played, port key; then the differences of the DTMF form: keys, index,
 // value, pause before the keys, own player, serial only.
 struct UploadItem {
-    const char* name;   // the item's name for a reader: the stored value it sends, where it is one
+    const char* name;   // for readers of the table only (no code reads it): the stored value it sends, where it is one
     const char* keys;   // the command keys, behind the prefix digit
     ItemValue value;
-    ItemFlag flag;
+    ItemFlag flag;      // nullptr: no change flag, so the item goes only with a complete upload
     Prefix prefix = Prefix::One;
     Index index = Index::None;
     int indexBase = 0;               // added to i where the index is written (macros 41 to 90: 40)
@@ -162,15 +162,17 @@ void sendOnClockBoard(UploadWalk& w, const std::string& command, bool onBoard, i
 
 // Adds the flag unless it is listed already.
 void addFlag(Flags& flags, bool* flag);
-// The flags of the rows (each once) and their serial texts, for the
-// exceptions that build an item of the walk's blocks themselves.
+// The flags of the rows (each once; a row without a flag adds none) and
+// their serial texts, for the exceptions that build an item of the walk's
+// blocks themselves.
 Flags flagsOf(std::initializer_list<const UploadItem*> rows, int i);
 Commands commandsOf(std::initializer_list<const UploadItem*> rows, int i);
 template <std::size_t N>
 Flags flagsOf(const UploadItem (&table)[N], int i)
 {
     Flags flags;
-    for (const UploadItem& item : table) addFlag(flags, &item.flag(i));
+    for (const UploadItem& item : table)
+        if (item.flag) addFlag(flags, &item.flag(i));
     return flags;
 }
 template <std::size_t N>

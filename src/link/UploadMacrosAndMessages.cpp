@@ -22,12 +22,11 @@ std::string num(int n) { return std::to_string(n); }
 
 // A table of macros: macro m = n + base is stored by "*4002" m "*" and its
 // functions, or erased by "*4003" and m when it is "NONE STORED".
-// Columns: name, stored macro, flag, count, base, then how the forms differ:
+// Columns: stored macro, flag, count, base, then how the forms differ:
 // the end of the serial store command (the DTMF keys end with "*" and no
 // terminator) and the digits of the macro number in the DTMF erase (three
 // in the serial text).
 struct MacroTable {
-    const char* name;
     ItemValue macro;
     ItemFlag flag;
     int count;
@@ -36,10 +35,9 @@ struct MacroTable {
     int dtmfEraseDigits;
 };
 
-constexpr MacroTable ShortMacros{"ShortMacro", stored<&D::ShortMacro>, changed<&D::ShortMacroChanged>, 50, 40, "*", 2};
-constexpr MacroTable ExtendedMacros{"ExtendedMacro", stored<&D::ExtendedMacro>, changed<&D::ExtendedMacroChanged>,
-                                    15, 90, "*", 3};
-constexpr MacroTable Macros{"Macro", stored<&D::Macro>, changed<&D::MacroChanged>, 40, 0, "**", 3};
+constexpr MacroTable ShortMacros{stored<&D::ShortMacro>, changed<&D::ShortMacroChanged>, 50, 40, "*", 2};
+constexpr MacroTable ExtendedMacros{stored<&D::ExtendedMacro>, changed<&D::ExtendedMacroChanged>, 15, 90, "*", 3};
+constexpr MacroTable Macros{stored<&D::Macro>, changed<&D::MacroChanged>, 40, 0, "**", 3};
 
 // The command keys of storing and of erasing a macro.
 constexpr const char* MacroStoreKeys = "*4002";
@@ -129,7 +127,7 @@ void boardItems(UploadWalk& w, const BoardItems& items)
 std::string dvrSeconds(int n) { return "*" + store().DVRSeconds(n); }
 
 // The voice recorder's tables exist only as serial commands, and have no
-// change flags.
+// change flags (flag nullptr: see UploadItem).
 constexpr UploadItem DVRSecondsItem{.name = "DVRSeconds", .keys = "*9091", .value = dvrSeconds, .flag = nullptr,
     .index = Index::Digits, .serialOnly = true};
 constexpr UploadItem DVRTracksItem{.name = "DVRTracks", .keys = "*9092", .value = stored<&D::DVRTracks>,
