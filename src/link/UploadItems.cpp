@@ -12,8 +12,6 @@ namespace pelix {
 
 namespace {
 
-std::string num(int n) { return std::to_string(n); }
-
 // The blank-separated tokens of a text, each trimmed, coded by `code`;
 // empty tokens and tokens without a code add nothing.
 template <class Code>

@@ -33,6 +33,8 @@ std::string CWTextToCodes(std::string_view text);
 // The leading number of a text taken to a whole number (shell's
 // roundedNumber); 0 when there is none.
 long numberOf(std::string_view text);
+// The number in decimal, as it stands in a command.
+inline std::string num(int n) { return std::to_string(n); }
 // The number with at least `width` digits ("0000" style formats).
 std::string padded(long number, int width);
 // A month or hour value with two digits.

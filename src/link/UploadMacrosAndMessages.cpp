@@ -16,8 +16,6 @@ namespace {
 
 using D = Declarations;
 
-std::string num(int n) { return std::to_string(n); }
-
 // ---- Macros ----------------------------------------------------------------------------
 
 // A table of macros: macro m = n + base is stored by "*4002" m "*" and its

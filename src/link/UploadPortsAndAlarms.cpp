@@ -18,7 +18,6 @@ namespace {
 
 using D = Declarations;
 
-std::string num(int n) { return std::to_string(n); }
 void terminator() { SendDTMFDigit(store().Terminator); }
 
 // ---- Remote base ------------------------------------------------------------------------------
