@@ -20,8 +20,6 @@
 #include "platform/QtSerial.h"
 #include "support/SimController.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -84,11 +84,6 @@ constexpr UploadItem ExtendedMacroCodeItem{.name = "ExtendedMacroCode", .keys = 
     .value = stored<&D::ExtendedMacroCode>, .flag = changed<&D::ExtendedMacroCodeChanged>,
     .index = Index::ThreeDigits, .indexBase = 90};
 
-void sendMacroCodes(UploadWalk& w, const UploadItem& item, int count)
-{
-    for (int n = 1; n <= count; ++n) sendItem(w, item, n);
-}
-
 // ---- Autopatch ------------------------------------------------------------------------------------
 
 // An autodial or toll entry: its text, or "0" when it is blank.
@@ -161,24 +156,18 @@ void sendS38LockCode(UploadWalk& w)
 
 // ---- DTMF regeneration and macro codes --------------------------------------------------------------
 
-void sendS39DTMFRegen(UploadWalk& w)
-{
-    for (int i = 1; i <= 3; ++i) sendItem(w, {&DTMFRegenPrefixItem, &DTMFPortItem, &DTMFSpeechItem}, i);
-}
+void sendS39DTMFRegen(UploadWalk& w) { sendNumbered(w, {&DTMFRegenPrefixItem, &DTMFPortItem, &DTMFSpeechItem}, 3); }
 
-void sendS40MacroCodes(UploadWalk& w) { sendMacroCodes(w, MacroCodeItem, 40); }
-void sendS41ShortMacroCodes(UploadWalk& w) { sendMacroCodes(w, ShortMacroCodeItem, 50); }
-void sendS42ExtendedMacroCodes(UploadWalk& w) { sendMacroCodes(w, ExtendedMacroCodeItem, 15); }
+void sendS40MacroCodes(UploadWalk& w) { sendNumbered(w, MacroCodeItem, 40); }
+void sendS41ShortMacroCodes(UploadWalk& w) { sendNumbered(w, ShortMacroCodeItem, 50); }
+void sendS42ExtendedMacroCodes(UploadWalk& w) { sendNumbered(w, ExtendedMacroCodeItem, 15); }
 
 // ---- Autopatch ------------------------------------------------------------------------------------
 
 void sendS43AutopatchPrefixes(UploadWalk& w) { sendEach(w, APPrefixItems, 0); }
 void sendS44AnswerCode(UploadWalk& w) { sendItem(w, AnswerCodeItem, 0); }
 
-void sendS45AutoDial(UploadWalk& w)
-{
-    for (int n = 1; n <= 200; ++n) sendItem(w, AutoDialItem, n);
-}
+void sendS45AutoDial(UploadWalk& w) { sendNumbered(w, AutoDialItem, 200); }
 
 void sendS46TollRestrict(UploadWalk& w)
 {

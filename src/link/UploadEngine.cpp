@@ -47,7 +47,7 @@ void UploadWalk::sendSerial(const std::string& command, ReplyWait wait, int paus
     if (!serialPortOpen() || serialPort().isLost()) stop();
     sendAndWait(command, wait, pauseMs);
     if (store().CommError) stop();
-    ++activity.acknowledged;
+    ++activity.sent;
 }
 
 void UploadWalk::playDTMF(const std::function<void()>& sender)
@@ -56,7 +56,7 @@ void UploadWalk::playDTMF(const std::function<void()>& sender)
     sender();
     // A tone the sound output refused sets CommError: nothing after it was heard.
     if (store().CommError) stop();
-    ++activity.played;
+    ++activity.sent;
 }
 
 void UploadWalk::send(const Commands& serial, const std::function<void()>& dtmf, ReplyWait wait)
@@ -128,6 +128,7 @@ void UploadWalk::ownSequence(int port, const std::function<void()>& sender)
     sender();
     SendLockCode();
     unlocked_ = 0;
+    ++activity.sent;
     if (store().CommError) stop();
 }
 
@@ -336,6 +337,7 @@ int fSendUpdate(bool complete, const std::function<void()>& stepProgress, int fi
     UploadWalk w(complete, stepProgress);
     const bool serial = w.serialMode();
     activity = UploadActivity{};
+    activity.serial = serial;
     activity.startedMs = clock().nowMs();
     try {
         s.PortError = false;

@@ -181,12 +181,13 @@ int uploadTotalSteps(bool hasRTC, bool hasNalto);
 int progressPercent(int value, int totalSteps);
 
 // What the walk is doing, for the window that shows it: the section being
-// sent, and since the walk began the commands the controller acknowledged
-// (serial) or the items played (DTMF) and when it began (clock().nowMs()).
+// sent ("" before the first), the walk's transport, the items sent since
+// it began (commands the controller acknowledged in serial mode, items
+// played in DTMF mode) and when it began (clock().nowMs()).
 struct UploadActivity {
     const char* section = "";
-    int acknowledged = 0;
-    int played = 0;
+    bool serial = false;
+    int sent = 0;
     std::int64_t startedMs = 0;
 };
 const UploadActivity& uploadActivity();

@@ -12,8 +12,6 @@ namespace pelix {
 
 namespace {
 
-std::string num(int n) { return std::to_string(n); }
-
 // The blank-separated tokens of a text, each trimmed, coded by `code`;
 // empty tokens and tokens without a code add nothing.
 template <class Code>
@@ -111,6 +109,13 @@ void playItem(const UploadItem& item, int i)
     SendDTMFDigit(store().Terminator);
 }
 
+void sendOnClockBoard(UploadWalk& w, const std::string& command, bool onBoard, int afterMs, int pauseMs)
+{
+    const ReplyWait wait = onBoard ? UploadWalk::clockBoardWait() : ReplyWait::Controller;
+    w.sendSerial(command, wait, pauseMs);
+    if (wait == ReplyWait::ClockBoard) UploadWalk::sleep(afterMs);
+}
+
 void addFlag(Flags& flags, bool* flag)
 {
     if (std::find(flags.begin(), flags.end(), flag) == flags.end()) flags.push_back(flag);
@@ -119,7 +124,8 @@ void addFlag(Flags& flags, bool* flag)
 Flags flagsOf(std::initializer_list<const UploadItem*> rows, int i)
 {
     Flags flags;
-    for (const UploadItem* row : rows) addFlag(flags, &row->flag(i));
+    for (const UploadItem* row : rows)
+        if (row->flag) addFlag(flags, &row->flag(i));
     return flags;
 }
 

@@ -33,6 +33,8 @@ std::string CWTextToCodes(std::string_view text);
 // The leading number of a text taken to a whole number (shell's
 // roundedNumber); 0 when there is none.
 long numberOf(std::string_view text);
+// The number in decimal, as it stands in a command.
+inline std::string num(int n) { return std::to_string(n); }
 // The number with at least `width` digits ("0000" style formats).
 std::string padded(long number, int width);
 // A month or hour value with two digits.
@@ -103,10 +105,10 @@ enum class Played {
 // played, port key; then the differences of the DTMF form: keys, index,
 // value, pause before the keys, own player, serial only.
 struct UploadItem {
-    const char* name;   // the item's name for a reader: the stored value it sends, where it is one
+    const char* name;   // for readers of the table only (no code reads it): the stored value it sends, where it is one
     const char* keys;   // the command keys, behind the prefix digit
     ItemValue value;
-    ItemFlag flag;
+    ItemFlag flag;      // nullptr: no change flag, so the item goes only with a complete upload
     Prefix prefix = Prefix::One;
     Index index = Index::None;
     int indexBase = 0;               // added to i where the index is written (macros 41 to 90: 40)
@@ -141,6 +143,12 @@ void sendEach(UploadWalk& w, const UploadItem (&table)[N], int i)
 {
     for (const UploadItem& item : table) sendItem(w, item, i);
 }
+// sendItem for the numbered items 1 to `count`, in order.
+inline void sendNumbered(UploadWalk& w, std::initializer_list<const UploadItem*> rows, int count)
+{
+    for (int n = 1; n <= count; ++n) sendItem(w, rows, n);
+}
+inline void sendNumbered(UploadWalk& w, const UploadItem& item, int count) { sendNumbered(w, {&item}, count); }
 // The same rule for rows whose flag a later item clears: the flags stay
 // as they are.
 void sendKeepingFlags(UploadWalk& w, std::initializer_list<const UploadItem*> rows, int i);
@@ -148,17 +156,25 @@ void sendKeepingFlags(UploadWalk& w, std::initializer_list<const UploadItem*> ro
 // and steps: sends the rows when selected and tells whether it did.
 bool sendSelected(UploadWalk& w, std::initializer_list<const UploadItem*> rows, int i);
 
+// The serial command of an item that the real-time-clock board may hold:
+// when `onBoard`, it is awaited with the board's wait where the board
+// answers itself (UploadWalk::clockBoardWait) and then followed by
+// `afterMs`. `pauseMs` lies between the command and the start of its wait.
+void sendOnClockBoard(UploadWalk& w, const std::string& command, bool onBoard, int afterMs = 100, int pauseMs = 0);
+
 // Adds the flag unless it is listed already.
 void addFlag(Flags& flags, bool* flag);
-// The flags of the rows (each once) and their serial texts, for the
-// exceptions that build an item of the walk's blocks themselves.
+// The flags of the rows (each once; a row without a flag adds none) and
+// their serial texts, for the exceptions that build an item of the walk's
+// blocks themselves.
 Flags flagsOf(std::initializer_list<const UploadItem*> rows, int i);
 Commands commandsOf(std::initializer_list<const UploadItem*> rows, int i);
 template <std::size_t N>
 Flags flagsOf(const UploadItem (&table)[N], int i)
 {
     Flags flags;
-    for (const UploadItem& item : table) addFlag(flags, &item.flag(i));
+    for (const UploadItem& item : table)
+        if (item.flag) addFlag(flags, &item.flag(i));
     return flags;
 }
 template <std::size_t N>

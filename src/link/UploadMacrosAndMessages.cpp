@@ -16,18 +16,15 @@ namespace {
 
 using D = Declarations;
 
-std::string num(int n) { return std::to_string(n); }
-
 // ---- Macros ----------------------------------------------------------------------------
 
 // A table of macros: macro m = n + base is stored by "*4002" m "*" and its
 // functions, or erased by "*4003" and m when it is "NONE STORED".
-// Columns: name, stored macro, flag, count, base, then how the forms differ:
+// Columns: stored macro, flag, count, base, then how the forms differ:
 // the end of the serial store command (the DTMF keys end with "*" and no
 // terminator) and the digits of the macro number in the DTMF erase (three
 // in the serial text).
 struct MacroTable {
-    const char* name;
     ItemValue macro;
     ItemFlag flag;
     int count;
@@ -36,10 +33,9 @@ struct MacroTable {
     int dtmfEraseDigits;
 };
 
-constexpr MacroTable ShortMacros{"ShortMacro", stored<&D::ShortMacro>, changed<&D::ShortMacroChanged>, 50, 40, "*", 2};
-constexpr MacroTable ExtendedMacros{"ExtendedMacro", stored<&D::ExtendedMacro>, changed<&D::ExtendedMacroChanged>,
-                                    15, 90, "*", 3};
-constexpr MacroTable Macros{"Macro", stored<&D::Macro>, changed<&D::MacroChanged>, 40, 0, "**", 3};
+constexpr MacroTable ShortMacros{stored<&D::ShortMacro>, changed<&D::ShortMacroChanged>, 50, 40, "*", 2};
+constexpr MacroTable ExtendedMacros{stored<&D::ExtendedMacro>, changed<&D::ExtendedMacroChanged>, 15, 90, "*", 3};
+constexpr MacroTable Macros{stored<&D::Macro>, changed<&D::MacroChanged>, 40, 0, "**", 3};
 
 // The command keys of storing and of erasing a macro.
 constexpr const char* MacroStoreKeys = "*4002";
@@ -95,17 +91,6 @@ constexpr UploadItem DTMFMemoryItem{"DTMFMemory", "*2105", dtmfMemoryDigits, cha
 constexpr UploadItem DTMFDurItem{"DTMFDur", "*2106", stored<&D::DTMFDur>, changed<&D::DTMFDurChanged>};
 constexpr UploadItem DTMFDelayItem{"DTMFDelay", "*2107", stored<&D::DTMFDelay>, changed<&D::DTMFDelayChanged>};
 
-// The serial command of an item that the real-time-clock board may hold:
-// items from `firstOnBoard` on are awaited with the board's wait when it
-// answers itself, and followed by 100 ms. `pauseMs` lies between the
-// command and the start of its wait.
-void sendBoardItem(UploadWalk& w, const std::string& command, int n, int firstOnBoard, int pauseMs)
-{
-    const ReplyWait wait = n >= firstOnBoard ? UploadWalk::clockBoardWait() : ReplyWait::Controller;
-    w.sendSerial(command, wait, pauseMs);
-    if (wait == ReplyWait::ClockBoard) UploadWalk::sleep(100);
-}
-
 // Message macros and DTMF memories: 1 to `last`, the items from
 // `firstOnBoard` on held by the clock board.
 struct BoardItems {
@@ -126,7 +111,7 @@ void boardItems(UploadWalk& w, const BoardItems& items)
         }
         if (items.pauseMs > 0) UploadWalk::sleep(items.pauseMs);
         if (w.serialMode())
-            sendBoardItem(w, serialText(items.item, n), n, items.firstOnBoard, items.replyPauseMs);
+            sendOnClockBoard(w, serialText(items.item, n), n >= items.firstOnBoard, 100, items.replyPauseMs);
         else
             w.playDTMF([&] { playItem(items.item, n); });
         flag = false;
@@ -140,7 +125,7 @@ void boardItems(UploadWalk& w, const BoardItems& items)
 std::string dvrSeconds(int n) { return "*" + store().DVRSeconds(n); }
 
 // The voice recorder's tables exist only as serial commands, and have no
-// change flags.
+// change flags (flag nullptr: see UploadItem).
 constexpr UploadItem DVRSecondsItem{.name = "DVRSeconds", .keys = "*9091", .value = dvrSeconds, .flag = nullptr,
     .index = Index::Digits, .serialOnly = true};
 constexpr UploadItem DVRTracksItem{.name = "DVRTracks", .keys = "*9092", .value = stored<&D::DVRTracks>,

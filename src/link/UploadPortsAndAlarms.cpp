@@ -18,7 +18,6 @@ namespace {
 
 using D = Declarations;
 
-std::string num(int n) { return std::to_string(n); }
 void terminator() { SendDTMFDigit(store().Terminator); }
 
 // ---- Remote base ------------------------------------------------------------------------------
@@ -74,15 +73,9 @@ constexpr UploadItem RemoteMemoryItem{.name = "RemoteMemory", .keys = "*2086", .
 void sendRemoteMemorySerial(UploadWalk& w, int n)
 {
     const bool onBoard = n > 10;
-    const ReplyWait wait = onBoard ? UploadWalk::clockBoardWait() : ReplyWait::Controller;
-    const bool boardWait = wait == ReplyWait::ClockBoard;
-    for (int setting = 1; setting <= 3; ++setting) {
-        w.sendSerial("1**" + remoteSetting(n, setting), wait);
-        if (boardWait) UploadWalk::sleep(100);
-    }
+    for (int setting = 1; setting <= 3; ++setting) sendOnClockBoard(w, "1**" + remoteSetting(n, setting), onBoard);
     if (onBoard) UploadWalk::sleep(500);
-    w.sendSerial(serialText(RemoteMemoryItem, n), wait);
-    if (boardWait) UploadWalk::sleep(200);
+    sendOnClockBoard(w, serialText(RemoteMemoryItem, n), onBoard, 200);
     UploadWalk::sleep(10);
 }
 
@@ -328,10 +321,7 @@ void sendS11CourtesyTones(UploadWalk& w)
 
 // ---- Analog channels, meter alarms, radio type ----------------------------------------------------------
 
-void sendS22AnalogChannels(UploadWalk& w)
-{
-    for (int n = 1; n <= 8; ++n) sendItem(w, MeterSetupItem, n);
-}
+void sendS22AnalogChannels(UploadWalk& w) { sendNumbered(w, MeterSetupItem, 8); }
 
 void sendS23Vref(UploadWalk& w) { sendItem(w, VrefItem, 0); }
 
@@ -341,10 +331,7 @@ void sendS24MeterAlarms(UploadWalk& w)
     for (int n = 1; n <= 8; ++n) sendKeepingFlags(w, {&MeterAlarmItem}, n);
 }
 
-void sendS25MeterAlarmEnables(UploadWalk& w)
-{
-    for (int n = 1; n <= 8; ++n) sendItem(w, MeterAlarmEnableItem, n);
-}
+void sendS25MeterAlarmEnables(UploadWalk& w) { sendNumbered(w, MeterAlarmEnableItem, 8); }
 
 void sendS26RadioType(UploadWalk& w) { sendItem(w, {&RadioTypeItem, &YaesuTypeItem}, 0); }
 
@@ -370,10 +357,7 @@ void sendS62RSSI(UploadWalk& w) { sendItem(w, {&RSSILowItem, &RSSIHighItem}, w.p
 
 // ---- Logic alarms, terminator speech, transmitter timer ---------------------------------------------------
 
-void sendS63LogicAlarms(UploadWalk& w)
-{
-    for (int n = 1; n <= 5; ++n) sendItem(w, AlarmItem, n);
-}
+void sendS63LogicAlarms(UploadWalk& w) { sendNumbered(w, AlarmItem, 5); }
 
 // Speech with the terminator makes no progress step; the transmitter-timer
 // units make two.

@@ -131,10 +131,7 @@ void sendS5AuxTimers(UploadWalk& w)
     }
 }
 
-void sendS6GeneralTimers(UploadWalk& w)
-{
-    for (int n = 1; n <= 6; ++n) sendItem(w, {&GeneralTimerItem, &GeneralTimerMacroItem}, n);
-}
+void sendS6GeneralTimers(UploadWalk& w) { sendNumbered(w, {&GeneralTimerItem, &GeneralTimerMacroItem}, 6); }
 
 void sendS7FanTime(UploadWalk& w) { sendItem(w, FanTimeItem, 0); }
 void sendS8FanSelect(UploadWalk& w) { sendItem(w, FanSelectItem, 0); }

@@ -211,6 +211,20 @@ TEST_F(Engine, TerminatorChangeOnlyInACompleteUploadAndThenInForce)
     EXPECT_TRUE(contains(commands(), "1*9020D"));
 }
 
+TEST_F(Engine, BothTransportsCountTheSameItemsSentTheAccessCodesToo)
+{
+    TempDir dir;
+    store().DatFilePath = dir.write("t.dat", "[Unlock]\r\n");
+    // S37 (one code per port) and S38 (the lock code): own sequences in DTMF mode.
+    for (bool serial : {true, false}) {
+        if (!serial) dtmfMode();
+        EXPECT_EQ(fSendUpdate(true, {}, 37, 38), 0);
+        EXPECT_EQ(uploadActivity().serial, serial);
+        EXPECT_EQ(uploadActivity().sent, 4) << "serial " << serial;
+        EXPECT_STREQ(uploadActivity().section, "lock code");
+    }
+}
+
 TEST_F(Engine, CompleteUploadStepsPerOptionSet)
 {
     struct Case {

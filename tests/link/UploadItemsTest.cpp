@@ -93,4 +93,20 @@ TEST_F(UploadRows, APauseGoesBeforeTheKeys)
     EXPECT_EQ(tp.clock.nowMs() - before, 250 + 8 * 100);
 }
 
+TEST_F(UploadRows, ARowWithoutAFlagGoesOnlyWithACompleteUpload)
+{
+    openSerial();
+    store().DVRTracks(3) = "7";
+    const UploadItem row{.name = "DVRTracks", .keys = "*9092", .value = stored<&D::DVRTracks>, .flag = nullptr,
+                         .index = Index::TwoDigits, .serialOnly = true};
+    EXPECT_TRUE(flagsOf({&row}, 3).empty());
+    UploadWalk changes(false, {});
+    sendItem(changes, row, 3);
+    EXPECT_FALSE(sendSelected(changes, {&row}, 3));
+    EXPECT_TRUE(sim.model.commands().empty());
+    UploadWalk complete(true, {});
+    sendItem(complete, row, 3);
+    EXPECT_EQ(sim.model.commands(), std::vector<std::string>{"1*9092037"});
+}
+
 } // namespace

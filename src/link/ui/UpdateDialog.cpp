@@ -257,8 +257,14 @@ void UpdateDialog::showActivity()
 {
     if (!walking_) return;
     const UploadActivity& a = uploadActivity();
-    const bool serial = store().ComPort != 0;
-    const int done = serial ? a.acknowledged : a.played;
+    // Before the first section (the transmitter keyed for the DTMF opening,
+    // the port being opened) nothing is being sent yet.
+    if (*a.section == '\0') {
+        if (!activity_->text().isEmpty()) activity_->clear();
+        return;
+    }
+    const bool serial = a.serial;
+    const int done = a.sent;
     const std::int64_t seconds = std::max<std::int64_t>(0, (clock().nowMs() - a.startedMs) / 1000);
     const QString text = QString("Sending %1: %2 %3, %4:%5")
                              .arg(QString::fromLatin1(a.section))

@@ -173,6 +173,37 @@ TEST_F(UpdateWindow, ACompleteUploadShowsBesideTheBarWhatItIsSending)
     EXPECT_TRUE(activity->isHidden());
 }
 
+TEST_F(UpdateWindow, InDTMFModeTheLineStaysEmptyThroughTheOpeningAndCountsItemsPlayed)
+{
+    dtmfMode();
+    dialog.show();
+    auto* activity = dialog.findChild<QLabel*>("ActivityLabel");
+    auto* timer = dialog.findChild<QTimer*>();
+    ASSERT_NE(activity, nullptr);
+    ASSERT_NE(timer, nullptr);
+    QStringList opening;
+    QStringList seen;
+    // The one-second timer of the line ticks during every wait, the
+    // transmitter's opening wait before the first section too.
+    tp.clock.onSleep = [&](int) {
+        if (!timer->isActive()) return;
+        QMetaObject::invokeMethod(timer, "timeout");
+        if (*uploadActivity().section == '\0')
+            opening << activity->text();
+        else if (!activity->text().isEmpty() && (seen.isEmpty() || seen.back() != activity->text()))
+            seen << activity->text();
+    };
+    tp.prompts.expect("Send Complete Configuration", Answer::Yes);
+    tp.prompts.expect("Complete Upload");
+    button("Complete")->click();
+    ASSERT_FALSE(opening.isEmpty());
+    for (const QString& text : opening) EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    ASSERT_GT(seen.size(), 100);
+    EXPECT_TRUE(seen.front().startsWith("Sending remote-base prefix: ")) << seen.front().toStdString();
+    EXPECT_GT(seen.filter(" items played, ").size(), 100);
+    EXPECT_TRUE(seen.filter("acknowledged").isEmpty());
+}
+
 TEST_F(UpdateWindow, CompleteUploadEndsWithTheResetInEachTransport)
 {
     for (bool serial : {true, false}) {
