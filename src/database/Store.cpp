@@ -76,17 +76,9 @@ void ClearAllData()
 {
     Declarations& s = store();
     // Every value starts again from its initial state (empty texts, lowered
-    // flags); those of kKept carry over.
+    // flags, no edit pending); those of kKept carry over.
     auto cleared = std::make_unique<Declarations>();
     for (const KeptValue& kept : kKept) kept.carry(s, *cleared);
-
-    // Edit states: nothing pending in any editor.
-    for (std::int16_t Declarations::*state :
-         {&Declarations::TimersEditState, &Declarations::CourtesyEditState, &Declarations::MacrosEditState,
-          &Declarations::AnalogEditState, &Declarations::IDEditState, &Declarations::MessageMacrosEditState,
-          &Declarations::SchedulerEditState, &Declarations::DTMFEditState, &Declarations::AlarmsRemoteEditState,
-          &Declarations::SpecialCodesEditState, &Declarations::PortSwitchesEditState})
-        (*cleared).*state = -1;
 
     // No configuration loaded (no firmware version, FileLoaded lowered),
     // nothing to save.

@@ -275,18 +275,20 @@ struct Declarations {
     bool PortToAllowDirty = false;
 
     // ===== Edit states: -1 when nothing is pending, 0 for a change that needs
-    //       no re-check, otherwise the field that Apply must check again ===
-    std::int16_t TimersEditState = 0;
-    std::int16_t CourtesyEditState = 0;
-    std::int16_t MacrosEditState = 0;
-    std::int16_t AnalogEditState = 0;
-    std::int16_t IDEditState = 0;
-    std::int16_t MessageMacrosEditState = 0;
-    std::int16_t SchedulerEditState = 0;
-    std::int16_t DTMFEditState = 0;
-    std::int16_t AlarmsRemoteEditState = 0;
-    std::int16_t SpecialCodesEditState = 0;
-    std::int16_t PortSwitchesEditState = 0;
+    //       no re-check, otherwise the field that Apply must check again.
+    //       Each starts at -1, so a cleared store has nothing pending; the
+    //       tab rows (src/shell/EditorTabs.h) name the state of each tab ===
+    std::int16_t TimersEditState = -1;
+    std::int16_t CourtesyEditState = -1;
+    std::int16_t MacrosEditState = -1;
+    std::int16_t AnalogEditState = -1;
+    std::int16_t IDEditState = -1;
+    std::int16_t MessageMacrosEditState = -1;
+    std::int16_t SchedulerEditState = -1;
+    std::int16_t DTMFEditState = -1;
+    std::int16_t AlarmsRemoteEditState = -1;
+    std::int16_t SpecialCodesEditState = -1;
+    std::int16_t PortSwitchesEditState = -1;
     // The regeneration entry (1 to 3) the special-codes editor edited last.
     std::int16_t SpecialCodesEditIndex = 0;
 

@@ -97,8 +97,6 @@ TEST_F(StoreTest, ClearAllDataEmptiesTheConfigurationAndKeepsWhatTheNextLoadRere
     for (auto& f : clearedFlags) f.get(s) = true;
     for (auto& f : keptFlags) f.get(s) = true;
     s.DataSaved = false;
-    s.TimersEditState = 0;
-    s.PortSwitchesEditState = 4;
     s.SpecialCodesEditIndex = 2;
     s.ComPort = 3;
     s.SerialDelay = 1;
@@ -110,11 +108,6 @@ TEST_F(StoreTest, ClearAllDataEmptiesTheConfigurationAndKeepsWhatTheNextLoadRere
     for (auto& f : clearedFlags) EXPECT_FALSE(f.get(s)) << f.name;
     for (auto& f : keptFlags) EXPECT_TRUE(f.get(s)) << f.name;
     EXPECT_TRUE(s.DataSaved);
-    for (std::int16_t state : {s.TimersEditState, s.CourtesyEditState, s.MacrosEditState,
-                               s.AnalogEditState, s.IDEditState, s.MessageMacrosEditState,
-                               s.SchedulerEditState, s.DTMFEditState, s.AlarmsRemoteEditState,
-                               s.SpecialCodesEditState, s.PortSwitchesEditState})
-        EXPECT_EQ(state, -1);
     EXPECT_EQ(s.SpecialCodesEditIndex, 2);
     EXPECT_EQ(s.ComPort, 3);
     EXPECT_EQ(s.SerialDelay, 1);

@@ -1,7 +1,9 @@
 // The GUI-free rules of the shell: the recent-files list, the caption, the
-// numbers read from pelix.ini and the delay answers.
+// numbers read from pelix.ini, the delay answers and the edit states that
+// the tab rows name.
 
 #include "database/Store.h"
+#include "shell/EditorTabs.h"
 #include "shell/RecentFiles.h"
 #include "shell/ShellSettings.h"
 #include "support/TestPlatform.h"
@@ -26,6 +28,20 @@ TEST(RecentFiles, MovesMatchesUpAndKeepsTen)
     EXPECT_EQ(list.entry(1), "/d/f20");
     EXPECT_EQ(list.entry(10), "/d/f11");
     EXPECT_EQ(list.entry(11), "");
+}
+
+// ClearAllData leaves nothing pending in the editor of any tab, whatever
+// was pending before: the tabs come from the tab table, so a new tab's edit
+// state is held to it too.
+TEST(EditStates, ClearAllDataLeavesNothingPendingInAnyTab)
+{
+    store() = Declarations{};
+    std::int16_t pending = 0;
+    for (const EditorTabRow& row : kEditorTabs) store().*row.editState = pending++;
+    ClearAllData();
+    for (const EditorTabRow& row : kEditorTabs) EXPECT_EQ(store().*row.editState, -1) << row.windowName;
+    store() = Declarations{};
+    for (const EditorTabRow& row : kEditorTabs) EXPECT_EQ(store().*row.editState, -1) << row.windowName;
 }
 
 TEST(Caption, WholePathUpToFortyCharacters)
