@@ -5,15 +5,17 @@
 // copies the working copy back and sets change flags, Cancel Changes that
 // reloads it.
 //
-// An editor is a description, not a program. A sketch (the timers editor
-// in src/editors/port/ui/Timers.cpp is the full example):
+// An editor is a description, not a program. A sketch of an editor behind
+// a tab (the timers editor in src/editors/port/ui/Timers.cpp is the full
+// example). Its tab's row in shell/EditorTabs.h gives the window name and
+// the edit state; the editor names its tab, the area flag Apply sets and
+// the Cancel Changes question:
 //
 //   class AuxTimers : public EditorWindow {
 //   public:
 //       explicit AuxTimers(QWidget* parent)
-//           : EditorWindow(parent, {.windowName = "AuxTimers",
-//                                   .editState = store().TimersEditState,
-//                                   .dirty = store().TimersDirty,
+//           : EditorWindow(parent, {.tab = EditorTab::AuxTimers,
+//                                   .dirty = store().AuxTimersDirty,
 //                                   .cancelSentence = "This will cancel all Aux Timer changes ...",
 //                                   .cancelTitle = "AUX TIMER CANCEL CHANGES"})
 //       {
