@@ -16,7 +16,6 @@
 #include "link/ui/UpdateDialog.h"
 #include "link/ui/UploadCommandQt.h"
 #include "platform/Platform.h"
-#include "platform/QtSerial.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SimPty.h"
 #include "support/TestPlatform.h"
@@ -49,32 +48,6 @@ private:
     bool enabled_[2] = {false, false};
 };
 
-// The Qt port, with the bytes read counted.
-class CountingSerial final : public SerialPort {
-public:
-    bool open(int port, const std::string& device) override { return inner_.open(port, device); }
-    std::string openError() const override { return inner_.openError(); }
-    bool isOpen() const override { return inner_.isOpen(); }
-    bool isLost() const override { return inner_.isLost(); }
-    int portNumber() const override { return inner_.portNumber(); }
-    bool write(const std::string& bytes) override { return inner_.write(bytes); }
-    std::string readAll() override
-    {
-        std::string bytes = inner_.readAll();
-        bytesRead += bytes.size();
-        return bytes;
-    }
-    void waitForInput(int ms) override { inner_.waitForInput(ms); }
-    void setDtr(bool on) override { inner_.setDtr(on); }
-    void setRts(bool on) override { inner_.setRts(on); }
-    void close() override { inner_.close(); }
-
-    std::size_t bytesRead = 0;
-
-private:
-    QtSerial inner_;
-};
-
 void CompleteUploadFromTheCommandOverPty(benchmark::State& state)
 {
     bench::ensureApplication();
@@ -85,7 +58,7 @@ void CompleteUploadFromTheCommandOverPty(benchmark::State& state)
     // Sleeps while the reply-wait timer runs are polls when they are the
     // 10 ms or 50 ms steps of a poll.
     clock.isPoll = [&ticks](int ms) { return ticks.isEnabled(1) && (ms == 10 || ms == 50); };
-    CountingSerial serial;
+    bench::CountingSerial serial;
     bench::PtyRig rig(clock, serial, &prompts);
     if (!rig.ready(state)) return;
     platform().ticks = &ticks;

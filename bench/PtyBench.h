@@ -10,6 +10,7 @@
 #include "link/SerialLink.h"
 #include "platform/Platform.h"
 #include "platform/QtClock.h"
+#include "platform/QtSerial.h"
 #include "support/SimPty.h"
 #include "support/TestPlatform.h"
 
@@ -52,6 +53,33 @@ public:
 
 private:
     QtClock inner_;
+};
+
+// The Qt serial port, with the bytes read counted: the controller's side
+// of the wire (what it received is the pty's receivedText()).
+class CountingSerial final : public SerialPort {
+public:
+    bool open(int port, const std::string& device) override { return inner_.open(port, device); }
+    std::string openError() const override { return inner_.openError(); }
+    bool isOpen() const override { return inner_.isOpen(); }
+    bool isLost() const override { return inner_.isLost(); }
+    int portNumber() const override { return inner_.portNumber(); }
+    bool write(const std::string& bytes) override { return inner_.write(bytes); }
+    std::string readAll() override
+    {
+        std::string bytes = inner_.readAll();
+        bytesRead += bytes.size();
+        return bytes;
+    }
+    void waitForInput(int ms) override { inner_.waitForInput(ms); }
+    void setDtr(bool on) override { inner_.setDtr(on); }
+    void setRts(bool on) override { inner_.setRts(on); }
+    void close() override { inner_.close(); }
+
+    std::size_t bytesRead = 0;
+
+private:
+    QtSerial inner_;
 };
 
 class PtyRig {

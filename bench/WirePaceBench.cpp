@@ -17,7 +17,6 @@
 #include "PtyBench.h"
 #include "database/Store.h"
 #include "download/Transfers.h"
-#include "platform/QtSerial.h"
 #include "support/SimController.h"
 
 #include <benchmark/benchmark.h>
@@ -57,8 +56,12 @@ struct TransferRig {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 
+    // Bytes that crossed the cable each way so far.
+    std::size_t toController() { return pty.receivedText().size(); }
+    std::size_t fromController() const { return serial.bytesRead; }
+
     bench::CountingClock clock;
-    QtSerial serial;
+    bench::CountingSerial serial;
     bench::PtyRig rig{clock, serial};
     test::PtyController& pty = rig.pty;
 };
@@ -81,16 +84,16 @@ void MainMemoryDownloadAtTheWirePace(benchmark::State& state)
     t.pty.withModel([&](test::ControllerModel& m) { m.mainImage = image; });
 
     for (auto _ : state) {
-        const std::size_t toController = t.pty.bytesReceived();
-        const std::size_t fromController = t.pty.bytesSent();
+        const std::size_t toController = t.toController();
+        const std::size_t fromController = t.fromController();
         const double wallMs = t.run(state, TarvokDownload);
         const double imageWireMs = test::SimController::ByteMs * static_cast<double>(imageBytes);
         state.counters["wall_ms"] = wallMs;
         state.counters["image_wire_ms"] = imageWireMs;
         state.counters["ratio"] = wallMs / imageWireMs;
         state.counters["acks"] = t.pty.count("OK");
-        state.counters["bytes_to_controller"] = static_cast<double>(t.pty.bytesReceived() - toController);
-        state.counters["bytes_from_controller"] = static_cast<double>(t.pty.bytesSent() - fromController);
+        state.counters["bytes_to_controller"] = static_cast<double>(t.toController() - toController);
+        state.counters["bytes_from_controller"] = static_cast<double>(t.fromController() - fromController);
     }
 }
 BENCHMARK(MainMemoryDownloadAtTheWirePace)->Arg(4054)->Arg(4488)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -120,10 +123,10 @@ void OptionMemoryAtTheWirePace(benchmark::State& state)
     t.pty.withModel([&](test::ControllerModel& m) { (rtc ? m.rtcRecords : m.apRecords) = optionRecords(rtc); });
 
     for (auto _ : state) {
-        const std::size_t bytesBefore = t.pty.bytesReceived() + t.pty.bytesSent();
+        const std::size_t bytesBefore = t.toController() + t.fromController();
         const double wallMs = t.run(state, rtc ? RTCDownload : APDownload);
         const double wireMs = test::SimController::ByteMs *
-                              static_cast<double>(t.pty.bytesReceived() + t.pty.bytesSent() - bytesBefore);
+                              static_cast<double>(t.toController() + t.fromController() - bytesBefore);
         state.counters["wall_ms"] = wallMs;
         state.counters["wire_ms"] = wireMs;
         state.counters["waits_ms"] = t.clock.prescribedMs;

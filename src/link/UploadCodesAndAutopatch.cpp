@@ -189,7 +189,9 @@ void sendS48APTimeOut(UploadWalk& w) { sendItem(w, APTimeOutItem, 0); }
 
 void sendS49PreAccessPrefix(UploadWalk& w) { sendItem(w, PreAccessPrefixItem, 0); }
 void sendS50EnablePatch(UploadWalk& w) { sendItem(w, EnablePatchItem, 0); }
-void sendS51PatchMute(UploadWalk& w) { sendItem(w, PatchMuteItem, 0); }
+// Patch muting is "0" or "1"; without the autopatch it is never loaded, and
+// an empty one would leave the controller's patch muting set to nothing.
+void sendS51PatchMute(UploadWalk& w) { sendUnlessEmpty(w, PatchMuteItem, 0); }
 void sendS52DTMFTestPrefix(UploadWalk& w) { sendItem(w, DTMFTestPrefixItem, 0); }
 void sendS53PreProgramPrefix(UploadWalk& w) { sendItem(w, PreProgramPrefixItem, 0); }
 void sendS54MacroSubset(UploadWalk& w) { sendItem(w, MacroSubsetItem, 0); }

@@ -146,6 +146,14 @@ void sendItem(UploadWalk& w, std::initializer_list<const UploadItem*> rows, int 
     w.item(flagsOf(rows, i), commandsOf(rows, i), [&] { playItems(rows, i); }, ReplyWait::Controller, steps);
 }
 
+void sendUnlessEmpty(UploadWalk& w, const UploadItem& item, int i)
+{
+    if (trimBlanks(item.value(i)).empty())
+        w.step();
+    else
+        sendItem(w, item, i);
+}
+
 bool sendSelected(UploadWalk& w, std::initializer_list<const UploadItem*> rows, int i)
 {
     if (!w.selected(flagsOf(rows, i))) return false;

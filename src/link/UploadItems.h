@@ -149,6 +149,10 @@ inline void sendNumbered(UploadWalk& w, std::initializer_list<const UploadItem*>
     for (int n = 1; n <= count; ++n) sendItem(w, rows, n);
 }
 inline void sendNumbered(UploadWalk& w, const UploadItem& item, int count) { sendNumbered(w, {&item}, count); }
+// sendItem, except for a value never loaded (empty or blanks): such an
+// item would set the controller's setting to nothing, so it is not sent,
+// its flag stays as it is, and its progress step is made all the same.
+void sendUnlessEmpty(UploadWalk& w, const UploadItem& item, int i);
 // The same rule for rows whose flag a later item clears: the flags stay
 // as they are.
 void sendKeepingFlags(UploadWalk& w, std::initializer_list<const UploadItem*> rows, int i);

@@ -8,7 +8,6 @@
 #include "link/DTMF.h"
 #include "link/UploadItems.h"
 #include "link/UploadSections.h"
-#include "platform/IniDocument.h"
 
 namespace pelix {
 
@@ -146,15 +145,9 @@ void sendS27Macros(UploadWalk& w) { sendMacros(w, Macros); }
 
 void sendS28PortToAllow(UploadWalk& w)
 {
-    for (int n = 1; n <= 105; ++n) {
-        // A restriction never loaded (macros 91 to 105 without the EEPROM)
-        // selects no port: sending it would lock the macro out everywhere.
-        if (trimBlanks(store().PortToAllow(n)).empty()) {
-            w.step();
-            continue;
-        }
-        sendItem(w, PortToAllowItem, n);
-    }
+    // A restriction never loaded (macros 91 to 105 without the EEPROM)
+    // selects no port: sending it would lock the macro out everywhere.
+    for (int n = 1; n <= 105; ++n) sendUnlessEmpty(w, PortToAllowItem, n);
 }
 
 void sendS29ReceiverMacros(UploadWalk& w) { sendItem(w, {&RcvMacroActiveItem, &RcvMacroInactiveItem}, w.port); }

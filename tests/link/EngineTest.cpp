@@ -225,6 +225,38 @@ TEST_F(Engine, BothTransportsCountTheSameItemsSentTheAccessCodesToo)
     }
 }
 
+TEST_F(Engine, ACompleteUploadPassesOverAPatchMutingNeverLoadedAndStillCountsItsStep)
+{
+    // Without the autopatch the patch muting is never loaded: an empty
+    // "1270" would set the controller's patch muting to nothing.
+    struct Case {
+        const char* patchMute;
+        CommandList serial;
+        const char* dtmf;  // S51 alone: nothing sent but the exit block's lock, or the port's unlock,
+                           // the item and the locks that close the walk
+    };
+    TempDir dir;
+    store().DatFilePath = dir.write("t.dat", "[Unlock]\r\n");
+    const Declarations base = store();
+    for (const Case& c : {Case{"", {}, "999#"}, Case{" ", {}, "999#"}, Case{"1", {"12701"}, "101#2701#999#999#"},
+                          Case{"0", {"12700"}, "101#2700#999#999#"}}) {
+        for (bool serial : {true, false}) {
+            store() = base;
+            if (!serial) dtmfMode();
+            store().PatchMute = c.patchMute;
+            sim.model.reset();
+            tones.clear();
+            steps = 0;
+            ASSERT_EQ(fSendUpdate(true, [this] { ++steps; }, 51, 51), 0);
+            EXPECT_EQ(steps, 1) << '"' << c.patchMute << '"' << (serial ? " serial" : " DTMF");
+            if (serial)
+                EXPECT_EQ(commands(), c.serial) << '"' << c.patchMute << '"';
+            else
+                EXPECT_EQ(tones.keyedKeys(), c.dtmf) << '"' << c.patchMute << '"';
+        }
+    }
+}
+
 TEST_F(Engine, CompleteUploadStepsPerOptionSet)
 {
     struct Case {

@@ -7,16 +7,23 @@
 #include "link/SerialLink.h"
 #include "link/UploadEngine.h"
 #include "link/ui/WindowGeometry.h"
+#include "shell/WindowPlacement.h"
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 namespace pelix {
 
@@ -30,7 +37,60 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption)
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
+    // As wide as its caption, not as the window.
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return b;
+}
+
+// The activity line: it asks for room for its longest usual text from the
+// start, whatever it shows, and a text longer than its width is cut short
+// with an ellipsis; so a new text never widens the window. text() keeps the
+// whole text.
+class ActivityLine final : public QLabel {
+public:
+    explicit ActivityLine(QWidget* parent) : QLabel(parent)
+    {
+        setObjectName("ActivityLabel");
+        QString longest;
+        for (const UploadSection& row : uploadSections())
+            if (QString::fromLatin1(row.name).size() > longest.size()) longest = QString::fromLatin1(row.name);
+        room_ = fontMetrics().horizontalAdvance("Sending " + longest + ": 9999 commands acknowledged, 99:99") +
+                contentsMargins().left() + contentsMargins().right();
+    }
+    QSize sizeHint() const override { return {room_, QLabel::minimumSizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect r = contentsRect();
+        style()->drawItemText(&painter, r, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideRight, r.width()), foregroundRole());
+    }
+
+private:
+    int room_ = 0;
+};
+
+// A window manager's frame before the window has one: a title bar above
+// the window, a thin border at the sides and the bottom.
+constexpr int FrameBorder = 4;
+
+// The window with its frame moved wholly onto the available area of its
+// screen (a stored place may lie beyond a smaller screen's edge).
+void keepFrameOnScreen(QWidget& w)
+{
+    std::vector<ScreenRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect a = screen->availableGeometry();
+        screens.push_back({a.x(), a.y(), a.width(), a.height()});
+    }
+    const QSize extras(2 * FrameBorder, w.style()->pixelMetric(QStyle::PM_TitleBarHeight) + FrameBorder);
+    const ScreenRect r =
+        keepOnScreen({w.x(), w.y(), w.width() + extras.width(), w.height() + extras.height()}, screens);
+    w.resize(r.width - extras.width(), r.height - extras.height());
+    w.move(r.x, r.y);
 }
 
 QLabel* label(QWidget* parent, const char* name, const char* caption)
@@ -57,33 +117,29 @@ UpdateDialog::UpdateDialog(QWidget* parent)
     progressBar_->setTextVisible(false);
     progressLabel_ = label(this, "ProgressLabel", "Upload Progress");
     percentProgress_ = label(this, "PercentProgress", "0% Complete");
-    activity_ = label(this, "ActivityLabel", "");
-    {
-        // As wide as its longest line from the start: the window does not
-        // jump while the upload runs.
-        QString longest;
-        for (const UploadSection& row : uploadSections())
-            if (QString::fromLatin1(row.name).size() > longest.size()) longest = QString::fromLatin1(row.name);
-        activity_->setMinimumWidth(
-            activity_->fontMetrics().horizontalAdvance("Sending " + longest + ": 9999 commands acknowledged, 99:99"));
-    }
+    activity_ = new ActivityLine(this);
     activityTimer_ = new QTimer(this);
     activityTimer_->setInterval(1000);
     connect(activityTimer_, &QTimer::timeout, this, [this] { showActivity(); });
     reset1_ = label(this, "lblReset1", "Controller Resetting");
     reset2_ = label(this, "lblReset2", "Please Wait");
 
+    // The buttons at their own widths in two columns, the bar and the line
+    // below them across the window.
     auto* layout = new QGridLayout(this);
-    layout->addWidget(update_, 0, 0);
-    layout->addWidget(complete_, 0, 1);
-    layout->addWidget(interrupt_, 1, 0);
-    layout->addWidget(closeUpdate_, 1, 1);
-    layout->addWidget(progressLabel_, 2, 0, 1, 2);
-    layout->addWidget(progressBar_, 3, 0, 1, 2);
-    layout->addWidget(percentProgress_, 4, 0);
-    layout->addWidget(activity_, 4, 1);
-    layout->addWidget(reset1_, 5, 0, 1, 2);
-    layout->addWidget(reset2_, 6, 0, 1, 2);
+    layout->addWidget(update_, 0, 0, Qt::AlignLeft);
+    layout->addWidget(complete_, 0, 1, Qt::AlignLeft);
+    layout->addWidget(interrupt_, 1, 0, Qt::AlignLeft);
+    layout->addWidget(closeUpdate_, 1, 1, Qt::AlignLeft);
+    layout->setColumnStretch(2, 1);
+    layout->addWidget(progressLabel_, 2, 0, 1, 3);
+    layout->addWidget(progressBar_, 3, 0, 1, 3);
+    auto* status = new QHBoxLayout;
+    status->addWidget(percentProgress_);
+    status->addWidget(activity_, 1);
+    layout->addLayout(status, 4, 0, 1, 3);
+    layout->addWidget(reset1_, 5, 0, 1, 3);
+    layout->addWidget(reset2_, 6, 0, 1, 3);
 
     connect(update_, &QPushButton::clicked, this, [this] { Update_Click(); });
     connect(complete_, &QPushButton::clicked, this, [this] { Complete_Click(); });
@@ -95,8 +151,19 @@ UpdateDialog::UpdateDialog(QWidget* parent)
                        static_cast<QWidget*>(reset1_),
                        static_cast<QWidget*>(reset2_)})
         w->hide();
+    // The progress and the activity line keep their room while hidden: the
+    // window has its final size before it is first shown and keeps it
+    // through the upload.
+    for (QWidget* w : {static_cast<QWidget*>(progressBar_), static_cast<QWidget*>(progressLabel_),
+                       static_cast<QWidget*>(percentProgress_), static_cast<QWidget*>(activity_)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     enableButtons(true);
+    adjustSize();
     applyWindowGeometry(*this, GeometrySection);
+    if (testAttribute(Qt::WA_Moved)) keepFrameOnScreen(*this);
 }
 
 void UpdateDialog::enableButtons(bool on)

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -238,6 +240,113 @@ TEST_F(UpdateWindow, CompleteUploadEndsWithTheResetInEachTransport)
             EXPECT_FALSE(sim.dtr());
         }
     }
+}
+
+// ---- On the screen -------------------------------------------------------------------------
+// The test binary has a 1024 x 768 screen and an 800 x 600 one beside it.
+
+QRect screenArea(int screen) { return QGuiApplication::screens().at(screen)->availableGeometry(); }
+
+// The window with the frame a window manager puts around it: a title bar
+// above, a thin border at the sides and the bottom.
+QRect framed(const QWidget& w)
+{
+    constexpr int Border = 4;
+    return QRect(w.pos(), w.size() + QSize(2 * Border, w.style()->pixelMetric(QStyle::PM_TitleBarHeight) + Border));
+}
+
+TEST_F(UpdateWindow, TheWindowHasItsFinalSizeBeforeItIsShownAndKeepsItThroughACompleteUpload)
+{
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    for (int screen : {0, 1}) {
+        for (bool serial : {true, false}) {
+            const std::string where =
+                std::string(screen == 0 ? "1024 x 768" : "800 x 600") + (serial ? ", serial" : ", DTMF");
+            serial ? (void)(store().ComPort = 1) : dtmfMode();
+            sim.model.reset();
+            // The main window fills the screen; the upload window opens over it.
+            QWidget main;
+            main.setGeometry(screenArea(screen).adjusted(0, 30, -8, -4));
+            main.show();
+            UpdateDialog window(&main);
+            const QSize size = window.size();
+            auto* activity = window.findChild<QLabel*>("ActivityLabel");
+            ASSERT_NE(activity, nullptr);
+            window.show();
+            EXPECT_EQ(window.size(), size) << where;
+            // Room for the activity line from the start.
+            EXPECT_GE(activity->width(), activity->fontMetrics().horizontalAdvance(
+                                             "Sending remote-base memories: 101 commands acknowledged, 0:14"))
+                << where;
+            EXPECT_TRUE(screenArea(screen).contains(framed(window))) << where << ": " << window.x() << ", "
+                                                                     << window.y();
+            for (const char* name : {"Update", "Complete", "Interrupt", "CloseUpdate"})
+                EXPECT_EQ(window.findChild<QPushButton*>(name)->width(),
+                          window.findChild<QPushButton*>(name)->sizeHint().width())
+                    << where << ": " << name;
+            int looks = 0;
+            tp.clock.onPump = [&] {
+                if (looks++ % 500 != 0) return;
+                QCoreApplication::processEvents();
+                EXPECT_EQ(window.size(), size) << where << ", " << activity->text().toStdString();
+                EXPECT_TRUE(screenArea(screen).contains(framed(window))) << where;
+            };
+            tp.prompts.expect("Send Complete Configuration", Answer::Yes);
+            tp.prompts.expect("Complete Upload");
+            window.findChild<QPushButton*>("Complete")->click();
+            tp.prompts.verify();
+            tp.clock.onPump = nullptr;
+            EXPECT_GT(looks, 100) << where;
+            EXPECT_EQ(window.size(), size) << where;
+        }
+    }
+}
+
+TEST_F(UpdateWindow, ALongActivityTextIsCutShortAndNeverWidensTheWindow)
+{
+    dialog.show();
+    auto* activity = dialog.findChild<QLabel*>("ActivityLabel");
+    activity->show();
+    QCoreApplication::processEvents();
+    const QSize size = dialog.size();
+    const QString text = "Sending remote-base memories: 101 commands acknowledged, 0:14" + QString(" and on").repeated(40);
+    activity->setText(text);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.size(), size);
+    EXPECT_LE(activity->geometry().right(), dialog.width());
+    EXPECT_GT(activity->fontMetrics().horizontalAdvance(text), activity->width());
+    // The whole text stays the label's own.
+    EXPECT_EQ(activity->text(), text);
+}
+
+TEST_F(UpdateWindow, InterruptLeavesTheWindowWhereItWas)
+{
+    store().FanTimeChanged = store().FanSelectChanged = true;
+    dialog.show();
+    const QRect before = dialog.geometry();
+    tp.clock.onPump = [&] {
+        if (!sent("1*1004") || store().UploadInterrupted) return;
+        button("Interrupt")->click();
+        EXPECT_EQ(dialog.geometry(), before);
+    };
+    tp.prompts.expect("Interrupt Update", Answer::Yes);
+    tp.prompts.expect("Wait");
+    tp.prompts.expect("Update Error");
+    button("Update")->click();
+    EXPECT_EQ(dialog.size(), before.size());
+}
+
+TEST_F(UpdateWindow, AStoredPlaceBeyondASmallerScreenIsBroughtBackOntoIt)
+{
+    // Left 1600 px, top 700 px: the right part of a wider screen.
+    tp.desktop.folder.write("pelix.ini", "[Update]\r\nWindow Left=24000\r\nWindow Top=10500\r\n");
+    UpdateDialog window;
+    window.show();
+    EXPECT_TRUE(screenArea(1).contains(framed(window))) << window.x() << ", " << window.y();
+    // A place that fits is kept.
+    tp.desktop.folder.write("pelix.ini", "[Update]\r\nWindow Left=1500\r\nWindow Top=1500\r\n");
+    UpdateDialog kept;
+    EXPECT_EQ(kept.pos(), QPoint(100, 100));
 }
 
 TEST_F(UpdateWindow, UploadCommandShowsTheWindowOnceAndStopsTheIdleTimer)

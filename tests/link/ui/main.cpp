@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The layout tests' screens: a laptop's 1024 x 768 and a smaller one beside it.
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" PELIX_FIXTURES "/../../../editors/layout/fixtures/screens.json", 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
