@@ -45,5 +45,21 @@ void setWindowColour(QWidget* window);
 // Makes a one-line box wide enough to show `characters` characters of its
 // font whole.
 void showCharacters(QLineEdit* box, int characters);
+// The width a one-line box needs to show `characters` digits, or a text,
+// whole.
+int widthToShow(const QLineEdit* box, int characters);
+int widthToShow(const QLineEdit* box, const QString& text);
+
+// The fewest characters a one-line box shows: a number with its sign
+// ("-32768").
+inline constexpr int BoxCharacters = 6;
+// The width a one-line box's contents want: its maximum length where it
+// has one, else its text, and never fewer than BoxCharacters.
+int widthOfContents(const QLineEdit* box);
+// Makes a one-line box as wide as what it holds (widthOfContents, or its
+// own minimum width where that is more) rather than stretched across the
+// room there is; it widens when it is given a longer text. Only a page
+// short of room makes it narrower.
+void fitToContents(QLineEdit* box);
 
 } // namespace pelix

@@ -7,6 +7,7 @@
 #include "platform/IniDocument.h"
 #include "platform/Platform.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -274,6 +278,7 @@ void EditorWindow::placeControls(QLayout* layout, QBoxLayout* buttons)
     // Rows sit a little closer than the desktop's default, so that the
     // tallest pages (twenty macros, a port's switches) fit a laptop screen.
     constexpr int RowSpacing = 2;
+    constexpr int SideMargin = 4;
     for (QLayout* l : controls->findChildren<QLayout*>()) {
         if (auto* grid = qobject_cast<QGridLayout*>(l))
             grid->setVerticalSpacing(std::min(grid->verticalSpacing(), RowSpacing));
@@ -288,6 +293,17 @@ void EditorWindow::placeControls(QLayout* layout, QBoxLayout* buttons)
         policy.setHorizontalPolicy(QSizePolicy::Minimum);
         combo->setSizePolicy(policy);
     }
+    // A box is as wide as what it holds, not stretched across the page (a
+    // list's own line is the list's).
+    for (QLineEdit* box : controls->findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(box->parentWidget())) fitToContents(box);
+    // The column keeps one width on every tab, so that Apply stays where it
+    // is when the user changes tabs (buttonColumnWidth); no widget in it is
+    // wider.
+    const int column = buttonColumnWidth();
+    for (int k = 0; k < buttons->count(); ++k)
+        if (QWidget* w = buttons->itemAt(k)->widget()) w->setMaximumWidth(column);
+    buttons->addSpacerItem(new QSpacerItem(column, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     // The window's colour shows through the area.
     auto* area = new QScrollArea(this);
     area->setObjectName("ControlsArea");
@@ -299,15 +315,60 @@ void EditorWindow::placeControls(QLayout* layout, QBoxLayout* buttons)
     area->viewport()->setAutoFillBackground(false);
     controls->setAutoFillBackground(false);
     auto* top = new QHBoxLayout(this);
+    // Narrow margins at the sides leave the widest pages their room on a
+    // laptop's screen.
+    QMargins margins = top->contentsMargins();
+    margins.setLeft(SideMargin);
+    margins.setRight(SideMargin);
+    top->setContentsMargins(margins);
     top->addWidget(area, 1);
     top->addLayout(buttons);
 }
+
+int EditorWindow::buttonColumnWidth() const
+{
+    // As wide as the button with the longest caption of all the editors',
+    // in bold as some editors show their buttons; the captions below the
+    // buttons wrap to it.
+    static const int width = [] {
+        QPushButton widest(QStringLiteral("Erase All Macros"));
+        QFont bold = widest.font();
+        bold.setBold(true);
+        widest.setFont(bold);
+        return widest.sizeHint().width();
+    }();
+    return width;
+}
+
+namespace {
+
+// How much wider than its own wish a tab widget must be to show every
+// caption of its tabs whole: a tab widget whose tabs can scroll asks only
+// for a short tab bar.
+int widthForTabCaptions(const QWidget* controls)
+{
+    int more = 0;
+    for (const QTabWidget* tabs : controls->findChildren<QTabWidget*>()) {
+        const QTabBar* bar = tabs->tabBar();
+        if (bar->isHidden()) continue;
+        QStyleOptionTabWidgetFrame option;
+        option.initFrom(tabs);
+        const int whole = tabs->style()
+                              ->sizeFromContents(QStyle::CT_TabWidget, &option, QSize(bar->sizeHint().width(), 0), tabs)
+                              .width();
+        more = std::max(more, whole - tabs->sizeHint().width());
+    }
+    return more;
+}
+
+} // namespace
 
 QSize EditorWindow::sizeHint() const
 {
     if (!controls_ || !layout()) return QWidget::sizeHint();
     const QMargins m = layout()->contentsMargins();
-    const QSize body = controls_->sizeHint().expandedTo(controls_->minimumSizeHint());
+    const QSize body = (controls_->sizeHint() + QSize(widthForTabCaptions(controls_), 0))
+                           .expandedTo(controls_->minimumSizeHint());
     const QSize side = buttons_->sizeHint();
     return QSize(m.left() + body.width() + layout()->spacing() + side.width() + m.right(),
                  m.top() + std::max(body.height(), side.height()) + m.bottom());
@@ -461,7 +522,9 @@ QVBoxLayout* EditorWindow::makeButtonColumn(const QString& cancelCaption, const 
     auto* column = new QVBoxLayout;
     for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton(cancelCaption, cancelName)}) {
         column->addWidget(b);
-        column->addWidget(label(covers, this), 0, coversAlignment);
+        QLabel* caption = label(covers, this);
+        caption->setWordWrap(true);
+        column->addWidget(caption, 0, coversAlignment);
     }
     return column;
 }
@@ -492,7 +555,6 @@ QLineEdit* EditorWindow::makeCounter(QWidget* parent, const char* name, Qt::Alig
     auto* counter = new QLineEdit(parent);
     counter->setObjectName(QString::fromLatin1(name));
     counter->setAlignment(alignment);
-    counter->setMaximumWidth(60);
     return counter;
 }
 
