@@ -175,4 +175,13 @@ void fitToContents(QLineEdit* box)
     QObject::connect(box, &QLineEdit::textChanged, box, fit);
 }
 
+EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) { fitToContents(this); }
+
+QSize EntryBox::sizeHint() const
+{
+    QSize hint = QLineEdit::sizeHint();
+    if (maximumWidth() < QWIDGETSIZE_MAX) hint.setWidth(maximumWidth());
+    return hint;
+}
+
 } // namespace pelix

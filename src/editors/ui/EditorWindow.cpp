@@ -174,6 +174,14 @@ bool hasNonLatin1(const QString& s)
     return false;
 }
 
+// Whether a layout itself holds a one-line box.
+bool holdsBox(const QLayout* layout)
+{
+    for (int k = 0; k < layout->count(); ++k)
+        if (qobject_cast<QLineEdit*>(layout->itemAt(k)->widget())) return true;
+    return false;
+}
+
 // Names a control "Name" or, in a control array, "Name(i)"; it is drawn on
 // the background the pattern marks.
 template <class W>
@@ -294,9 +302,23 @@ void EditorWindow::placeControls(QLayout* layout, QBoxLayout* buttons)
         combo->setSizePolicy(policy);
     }
     // A box is as wide as what it holds, not stretched across the page (a
-    // list's own line is the list's).
+    // list's own line is the list's; an EntryBox is fitted already).
     for (QLineEdit* box : controls->findChildren<QLineEdit*>())
-        if (!qobject_cast<QComboBox*>(box->parentWidget())) fitToContents(box);
+        if (!dynamic_cast<EntryBox*>(box) && !qobject_cast<QComboBox*>(box->parentWidget())) fitToContents(box);
+    // The room a row has beyond its boxes lies after them, not between a
+    // box and its caption.
+    for (QLayout* l : controls->findChildren<QLayout*>()) {
+        if (!holdsBox(l)) continue;
+        if (auto* grid = qobject_cast<QGridLayout*>(l)) {
+            bool stretched = false;
+            for (int c = 0; c < grid->columnCount(); ++c) stretched = stretched || grid->columnStretch(c) > 0;
+            if (!stretched) grid->setColumnStretch(grid->columnCount(), 1);
+        } else if (auto* row = qobject_cast<QBoxLayout*>(l); row && row->direction() <= QBoxLayout::RightToLeft) {
+            bool stretched = false;
+            for (int k = 0; k < row->count(); ++k) stretched = stretched || row->stretch(k) > 0;
+            if (!stretched) row->addStretch();
+        }
+    }
     // The column keeps one width on every tab, so that Apply stays where it
     // is when the user changes tabs (buttonColumnWidth); no widget in it is
     // wider.
@@ -445,7 +467,7 @@ OptionFamily& EditorWindow::optionFamily(OptionField field) { return addFamily(o
 
 QLineEdit* EditorWindow::textBox(TextFamily& family, int i)
 {
-    auto* box = named(new QLineEdit(this), family.f.name, family.f.array, i);
+    auto* box = named(new EntryBox(this), family.f.name, family.f.array, i);
     box->setValidator(new Latin1Only(box));
     bindTextBox(family, i, box);
     return box;
@@ -522,9 +544,11 @@ QVBoxLayout* EditorWindow::makeButtonColumn(const QString& cancelCaption, const 
     auto* column = new QVBoxLayout;
     for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton(cancelCaption, cancelName)}) {
         column->addWidget(b);
+        // The caption takes the column's width and wraps to it.
         QLabel* caption = label(covers, this);
         caption->setWordWrap(true);
-        column->addWidget(caption, 0, coversAlignment);
+        caption->setAlignment(coversAlignment | Qt::AlignTop);
+        column->addWidget(caption);
     }
     return column;
 }
@@ -552,7 +576,7 @@ QListWidget* EditorWindow::makePickList(QWidget* parent, const char* name, std::
 
 QLineEdit* EditorWindow::makeCounter(QWidget* parent, const char* name, Qt::Alignment alignment)
 {
-    auto* counter = new QLineEdit(parent);
+    auto* counter = new EntryBox(parent);
     counter->setObjectName(QString::fromLatin1(name));
     counter->setAlignment(alignment);
     return counter;
