@@ -136,16 +136,52 @@ void setWindowColour(QWidget* window)
 
 // ---- Boxes ---------------------------------------------------------------------------
 
-void showCharacters(QLineEdit* box, int characters)
+int widthToShow(const QLineEdit* box, const QString& text)
 {
-    // The widest digit stands for every character of a number or a code.
-    const int text = box->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0')));
     QStyleOptionFrame option;
     option.initFrom(box);
     option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    const QSize need =
-        box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text + 4 + 2 * 2, box->height()), box);
-    box->setMinimumWidth(need.width());
+    const int advance = box->fontMetrics().horizontalAdvance(text);
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(advance + 4 + 2 * 2, box->height()), box)
+        .width();
+}
+
+int widthToShow(const QLineEdit* box, int characters)
+{
+    // The widest digit stands for every character of a number or a code.
+    return widthToShow(box, QString(characters, QLatin1Char('0')));
+}
+
+void showCharacters(QLineEdit* box, int characters) { box->setMinimumWidth(widthToShow(box, characters)); }
+
+int widthOfContents(const QLineEdit* box)
+{
+    constexpr int NoMaximum = 32767;  // QLineEdit's maximum length when none is set
+    if (box->maxLength() < NoMaximum) return widthToShow(box, box->maxLength());
+    const QString text = box->text();
+    return std::max(widthToShow(box, std::max<int>(BoxCharacters, static_cast<int>(text.size()))),
+                    widthToShow(box, text));
+}
+
+void fitToContents(QLineEdit* box)
+{
+    auto fit = [box] {
+        // Grows with a longer text and never shrinks, so that the page
+        // keeps its layout while entries are shown one after another.
+        const int want = std::max(widthOfContents(box), box->minimumWidth());
+        if (box->maximumWidth() == QWIDGETSIZE_MAX || want > box->maximumWidth()) box->setMaximumWidth(want);
+    };
+    fit();
+    QObject::connect(box, &QLineEdit::textChanged, box, fit);
+}
+
+EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) { fitToContents(this); }
+
+QSize EntryBox::sizeHint() const
+{
+    QSize hint = QLineEdit::sizeHint();
+    if (maximumWidth() < QWIDGETSIZE_MAX) hint.setWidth(maximumWidth());
+    return hint;
 }
 
 } // namespace pelix

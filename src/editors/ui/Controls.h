@@ -4,12 +4,12 @@
 // sized for the longest value they take.
 
 #include <QColor>
+#include <QLineEdit>
 #include <QString>
 
 #include <cstdint>
 
 class QLabel;
-class QLineEdit;
 class QWidget;
 
 namespace pelix {
@@ -45,5 +45,29 @@ void setWindowColour(QWidget* window);
 // Makes a one-line box wide enough to show `characters` characters of its
 // font whole.
 void showCharacters(QLineEdit* box, int characters);
+// The width a one-line box needs to show `characters` digits, or a text,
+// whole.
+int widthToShow(const QLineEdit* box, int characters);
+int widthToShow(const QLineEdit* box, const QString& text);
+
+// The fewest characters a one-line box shows: a number with its sign
+// ("-32768").
+inline constexpr int BoxCharacters = 6;
+// The width a one-line box's contents want: its maximum length where it
+// has one, else its text, and never fewer than BoxCharacters.
+int widthOfContents(const QLineEdit* box);
+// Makes a one-line box no wider than what it holds (widthOfContents, or its
+// own minimum width where that is more) rather than stretched across the
+// room there is; it widens when it is given a longer text.
+void fitToContents(QLineEdit* box);
+
+// The one-line box of the editors' pages: fitted to its contents
+// (fitToContents), it also asks for that width, so that a page with room
+// shows the whole text; only a page short of room makes it narrower.
+class EntryBox : public QLineEdit {
+public:
+    explicit EntryBox(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+};
 
 } // namespace pelix

@@ -7,6 +7,7 @@
 #include "platform/IniDocument.h"
 #include "platform/Platform.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -170,6 +174,14 @@ bool hasNonLatin1(const QString& s)
     return false;
 }
 
+// Whether a layout itself holds a one-line box.
+bool holdsBox(const QLayout* layout)
+{
+    for (int k = 0; k < layout->count(); ++k)
+        if (qobject_cast<QLineEdit*>(layout->itemAt(k)->widget())) return true;
+    return false;
+}
+
 // Names a control "Name" or, in a control array, "Name(i)"; it is drawn on
 // the background the pattern marks.
 template <class W>
@@ -274,6 +286,7 @@ void EditorWindow::placeControls(QLayout* layout, QBoxLayout* buttons)
     // Rows sit a little closer than the desktop's default, so that the
     // tallest pages (twenty macros, a port's switches) fit a laptop screen.
     constexpr int RowSpacing = 2;
+    constexpr int SideMargin = 4;
     for (QLayout* l : controls->findChildren<QLayout*>()) {
         if (auto* grid = qobject_cast<QGridLayout*>(l))
             grid->setVerticalSpacing(std::min(grid->verticalSpacing(), RowSpacing));
@@ -288,6 +301,31 @@ void EditorWindow::placeControls(QLayout* layout, QBoxLayout* buttons)
         policy.setHorizontalPolicy(QSizePolicy::Minimum);
         combo->setSizePolicy(policy);
     }
+    // A box is as wide as what it holds, not stretched across the page (a
+    // list's own line is the list's; an EntryBox is fitted already).
+    for (QLineEdit* box : controls->findChildren<QLineEdit*>())
+        if (!dynamic_cast<EntryBox*>(box) && !qobject_cast<QComboBox*>(box->parentWidget())) fitToContents(box);
+    // The room a row has beyond its boxes lies after them, not between a
+    // box and its caption.
+    for (QLayout* l : controls->findChildren<QLayout*>()) {
+        if (!holdsBox(l)) continue;
+        if (auto* grid = qobject_cast<QGridLayout*>(l)) {
+            bool stretched = false;
+            for (int c = 0; c < grid->columnCount(); ++c) stretched = stretched || grid->columnStretch(c) > 0;
+            if (!stretched) grid->setColumnStretch(grid->columnCount(), 1);
+        } else if (auto* row = qobject_cast<QBoxLayout*>(l); row && row->direction() <= QBoxLayout::RightToLeft) {
+            bool stretched = false;
+            for (int k = 0; k < row->count(); ++k) stretched = stretched || row->stretch(k) > 0;
+            if (!stretched) row->addStretch();
+        }
+    }
+    // The column keeps one width on every tab, so that Apply stays where it
+    // is when the user changes tabs (buttonColumnWidth); no widget in it is
+    // wider.
+    const int column = buttonColumnWidth();
+    for (int k = 0; k < buttons->count(); ++k)
+        if (QWidget* w = buttons->itemAt(k)->widget()) w->setMaximumWidth(column);
+    buttons->addSpacerItem(new QSpacerItem(column, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     // The window's colour shows through the area.
     auto* area = new QScrollArea(this);
     area->setObjectName("ControlsArea");
@@ -299,15 +337,60 @@ void EditorWindow::placeControls(QLayout* layout, QBoxLayout* buttons)
     area->viewport()->setAutoFillBackground(false);
     controls->setAutoFillBackground(false);
     auto* top = new QHBoxLayout(this);
+    // Narrow margins at the sides leave the widest pages their room on a
+    // laptop's screen.
+    QMargins margins = top->contentsMargins();
+    margins.setLeft(SideMargin);
+    margins.setRight(SideMargin);
+    top->setContentsMargins(margins);
     top->addWidget(area, 1);
     top->addLayout(buttons);
 }
+
+int EditorWindow::buttonColumnWidth() const
+{
+    // As wide as the button with the longest caption of all the editors',
+    // in bold as some editors show their buttons; the captions below the
+    // buttons wrap to it.
+    static const int width = [] {
+        QPushButton widest(QStringLiteral("Erase All Macros"));
+        QFont bold = widest.font();
+        bold.setBold(true);
+        widest.setFont(bold);
+        return widest.sizeHint().width();
+    }();
+    return width;
+}
+
+namespace {
+
+// How much wider than its own wish a tab widget must be to show every
+// caption of its tabs whole: a tab widget whose tabs can scroll asks only
+// for a short tab bar.
+int widthForTabCaptions(const QWidget* controls)
+{
+    int more = 0;
+    for (const QTabWidget* tabs : controls->findChildren<QTabWidget*>()) {
+        const QTabBar* bar = tabs->tabBar();
+        if (bar->isHidden()) continue;
+        QStyleOptionTabWidgetFrame option;
+        option.initFrom(tabs);
+        const int whole = tabs->style()
+                              ->sizeFromContents(QStyle::CT_TabWidget, &option, QSize(bar->sizeHint().width(), 0), tabs)
+                              .width();
+        more = std::max(more, whole - tabs->sizeHint().width());
+    }
+    return more;
+}
+
+} // namespace
 
 QSize EditorWindow::sizeHint() const
 {
     if (!controls_ || !layout()) return QWidget::sizeHint();
     const QMargins m = layout()->contentsMargins();
-    const QSize body = controls_->sizeHint().expandedTo(controls_->minimumSizeHint());
+    const QSize body = (controls_->sizeHint() + QSize(widthForTabCaptions(controls_), 0))
+                           .expandedTo(controls_->minimumSizeHint());
     const QSize side = buttons_->sizeHint();
     return QSize(m.left() + body.width() + layout()->spacing() + side.width() + m.right(),
                  m.top() + std::max(body.height(), side.height()) + m.bottom());
@@ -384,7 +467,7 @@ OptionFamily& EditorWindow::optionFamily(OptionField field) { return addFamily(o
 
 QLineEdit* EditorWindow::textBox(TextFamily& family, int i)
 {
-    auto* box = named(new QLineEdit(this), family.f.name, family.f.array, i);
+    auto* box = named(new EntryBox(this), family.f.name, family.f.array, i);
     box->setValidator(new Latin1Only(box));
     bindTextBox(family, i, box);
     return box;
@@ -461,7 +544,11 @@ QVBoxLayout* EditorWindow::makeButtonColumn(const QString& cancelCaption, const 
     auto* column = new QVBoxLayout;
     for (QPushButton* b : {makeApplyButton(), makeCancelChangesButton(cancelCaption, cancelName)}) {
         column->addWidget(b);
-        column->addWidget(label(covers, this), 0, coversAlignment);
+        // The caption takes the column's width and wraps to it.
+        QLabel* caption = label(covers, this);
+        caption->setWordWrap(true);
+        caption->setAlignment(coversAlignment | Qt::AlignTop);
+        column->addWidget(caption);
     }
     return column;
 }
@@ -489,10 +576,9 @@ QListWidget* EditorWindow::makePickList(QWidget* parent, const char* name, std::
 
 QLineEdit* EditorWindow::makeCounter(QWidget* parent, const char* name, Qt::Alignment alignment)
 {
-    auto* counter = new QLineEdit(parent);
+    auto* counter = new EntryBox(parent);
     counter->setObjectName(QString::fromLatin1(name));
     counter->setAlignment(alignment);
-    counter->setMaximumWidth(60);
     return counter;
 }
 

@@ -348,6 +348,8 @@ protected:
     void placeControlsInColumns(QBoxLayout* left, QWidget* right, QBoxLayout* buttons);
     // The frames, top to bottom, for the left column.
     static QVBoxLayout* frameColumn(std::initializer_list<QWidget*> frames);
+    // The width of the column of buttons, the same in every editor.
+    int buttonColumnWidth() const;
 
     // ---- The pattern's procedures -----------------------------------------
     // Stored copy to working copy, for every item.

@@ -1,7 +1,9 @@
 // The programmer on a laptop's screen: with the full test database loaded,
 // every tab fits 1024 x 768 with its Apply and Cancel Changes buttons in
 // view, a smaller screen scrolls the page instead of cutting it, and every
-// text stays readable on its window's colour.
+// text stays readable on its window's colour. A wider screen shows every
+// caption of the Macros editor's page tabs; boxes are as wide as what they
+// hold, and Apply keeps its place from tab to tab.
 
 #include "editors/EditorFixture.h"
 
@@ -29,10 +31,15 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace pelix::test {
 namespace {
@@ -142,6 +149,138 @@ TEST_F(LaptopScreenTest, TheUnlockWindowFitsTheScreen)
     EXPECT_LE(frame.height(), screenArea(0).height());
     for (const char* name : {"cmdSend", "cmdSave", "cmdRecord", "cmdCancel", "cmdClose"})
         EXPECT_TRUE(shownWhole(unlock.findChild<QPushButton*>(name))) << name;
+}
+
+// Every tab of the bar in view whole: no scroll arrows, no caption cut.
+::testing::AssertionResult everyTabWhole(const QTabBar* bar)
+{
+    for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+        if (arrow->isVisible()) return ::testing::AssertionFailure() << "scroll arrows shown";
+    for (int i = 0; i < bar->count(); ++i)
+        if (!bar->rect().contains(bar->tabRect(i)))
+            return ::testing::AssertionFailure() << "tab \"" << bar->tabText(i).toStdString() << "\" cut";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(LaptopScreenTest, OnAWideScreenEveryMacroPageCaptionIsWhole)
+{
+    start(screenArea(2).x() + 20);
+    EditorWindow* ed = show(EditorTab::Macros);
+    ASSERT_NE(ed, nullptr);
+    EXPECT_TRUE(screenArea(2).contains(framed(*main)));
+    auto* pages = ed->findChild<QTabWidget*>("SSTab1");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_TRUE(everyTabWhole(pages->tabBar()));
+    EXPECT_TRUE(shownWhole(pages->tabBar()));
+    // Still so after the other tabs were visited and on the way back.
+    for (const EditorTabRow& row : kEditorTabs) show(row.tab);
+    show(EditorTab::Macros);
+    EXPECT_TRUE(everyTabWhole(pages->tabBar()));
+}
+
+// The pages shown after each of `times` presses of a key at the focused
+// control.
+std::vector<int> pagesByKey(QTabWidget* pages, int times, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    std::vector<int> seen;
+    for (int k = 0; k < times; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        QCoreApplication::processEvents();
+        // The tab of the page shown is scrolled into view.
+        const QTabBar* bar = pages->tabBar();
+        EXPECT_TRUE(bar->rect().contains(bar->tabRect(pages->currentIndex())))
+            << "tab " << bar->tabText(pages->currentIndex()).toStdString() << " out of view";
+        seen.push_back(pages->currentIndex());
+    }
+    return seen;
+}
+
+TEST_F(LaptopScreenTest, EveryMacroPageIsReachedByKeyboardOnALaptop)
+{
+    start();
+    EditorWindow* ed = show(EditorTab::Macros);
+    ASSERT_NE(ed, nullptr);
+    showActive(main.get());
+    auto* pages = ed->findChild<QTabWidget*>("SSTab1");
+    ASSERT_NE(pages, nullptr);
+    const int n = pages->count();
+    std::vector<int> up, down;  // 1 .. n-1, n-2 .. 0
+    for (int i = 1; i < n; ++i) up.push_back(i);
+    for (int i = n - 2; i >= 0; --i) down.push_back(i);
+    // Ctrl+Tab from a box of the page, round to the first again, and back
+    // with Ctrl+Shift+Tab.
+    ed->findChild<QLineEdit*>("MacroCodeSet(1)")->setFocus();
+    QCoreApplication::processEvents();
+    std::vector<int> round = up;
+    round.push_back(0);
+    EXPECT_EQ(pagesByKey(pages, n, Qt::Key_Tab, Qt::ControlModifier), round);
+    std::vector<int> back(round.rbegin() + 1, round.rend());
+    back.push_back(0);
+    EXPECT_EQ(pagesByKey(pages, n, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), back);
+    // The arrow keys on the tab strip of the pages.
+    pages->setCurrentIndex(0);
+    pages->tabBar()->setFocus();
+    EXPECT_EQ(pagesByKey(pages, n - 1, Qt::Key_Right), up);
+    EXPECT_EQ(pagesByKey(pages, n - 1, Qt::Key_Left), down);
+}
+
+TEST_F(LaptopScreenTest, BoxesAreAsWideAsWhatTheyHold)
+{
+    start();
+    for (const EditorTabRow& row : kEditorTabs) {
+        QWidget* ed = show(row.tab);
+        // Every page of the editor's page tabs, as laid out when shown.
+        auto* pages = ed->findChild<QTabWidget*>();
+        for (int page = 0; page < (pages ? pages->count() : 1); ++page) {
+            if (pages) {
+                if (!pages->isTabEnabled(page)) continue;
+                pages->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+            }
+            for (QLineEdit* box : ed->findChildren<QLineEdit*>()) {
+                if (!box->isVisibleTo(ed) || qobject_cast<QComboBox*>(box->parentWidget())) continue;
+                // The text it holds, or a number of up to six characters; or
+                // the least width the editor gave it.
+                const int text = static_cast<int>(box->text().size());
+                const int need = std::max({widthToShow(box, std::max(6, text)), widthToShow(box, box->text()),
+                                           box->minimumWidth()});
+                EXPECT_LE(box->width(), need + box->fontMetrics().averageCharWidth() * 4)
+                    << row.windowName << ": " << box->objectName().toStdString() << " \"" << box->text().toStdString()
+                    << '"';
+            }
+        }
+    }
+    // The Timers tab's global page: three-digit boxes.
+    QWidget* timers = show(EditorTab::Timers);
+    auto* fan = timers->findChild<QLineEdit*>("FanTimer");
+    ASSERT_NE(fan, nullptr);
+    EXPECT_LT(fan->width(), 100);
+}
+
+TEST_F(LaptopScreenTest, ApplyKeepsItsPlaceOnEveryTab)
+{
+    start();
+    // Once every tab was shown the window has its size; Apply and the
+    // column then stay where they are from tab to tab.
+    for (const EditorTabRow& row : kEditorTabs) show(row.tab);
+    std::set<int> lefts, widths, columns;
+    for (const EditorTabRow& row : kEditorTabs) {
+        EditorWindow* ed = show(row.tab);
+        QPushButton* apply = ed->applyButton();
+        lefts.insert(apply->mapTo(main.get(), QPoint(0, 0)).x());
+        widths.insert(apply->width());
+        columns.insert(ed->cancelChangesButton()->width());
+        // Its buttons' captions show whole, bold ones too.
+        for (QPushButton* b : {apply, ed->cancelChangesButton()}) {
+            EXPECT_TRUE(shownWhole(b)) << row.windowName;
+            const QString caption = QString(b->text()).remove(QLatin1Char('&'));
+            EXPECT_GE(b->width(), QFontMetrics(b->font()).horizontalAdvance(caption) + 8)
+                << row.windowName << ": " << caption.toStdString();
+        }
+    }
+    EXPECT_EQ(lefts.size(), 1u);
+    EXPECT_EQ(widths.size(), 1u);
+    EXPECT_EQ(columns.size(), 1u);
 }
 
 // The colour a widget's text is drawn on: its own panel, or the nearest

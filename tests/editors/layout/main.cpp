@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv)
 {
-    // A laptop's 1024 x 768 screen, and a smaller one beside it.
+    // A laptop's 1024 x 768 screen, a smaller one and a wide one beside it.
     setenv("QT_QPA_PLATFORM", "offscreen:configfile=" PELIX_FIXTURES "/screens.json", 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

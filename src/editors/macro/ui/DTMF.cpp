@@ -137,7 +137,7 @@ QWidget* DTMF::buildPage(int first, int last)
             box = textBox(*DTMFSet, n);
         } else {
             // A memory this controller does not have: shown, never loaded.
-            box = new QLineEdit(page);
+            box = new EntryBox(page);
             box->setObjectName(arrayName("DTMFSet", n));
             box->setEnabled(false);
         }

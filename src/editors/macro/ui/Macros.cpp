@@ -214,7 +214,6 @@ QWidget* Macros::buildMacroPage(int k, int first, int last)
         fg->addWidget(box, row, 1);
         if (cg) {
             QLineEdit* code = textBox(*kind.codes, n);
-            code->setMaximumWidth(100);
             cg->addWidget(code, row, 0);
         }
     }
@@ -238,7 +237,6 @@ QWidget* Macros::buildLastPage()
         QLabel* l = label(QString::number(n + 90), codes);
         l->setObjectName(arrayName("LabelMacroExtended", n));
         QLineEdit* code = textBox(*ext.codes, n);
-        code->setMaximumWidth(100);
         cg->addWidget(l, (n - 1) % 8, ((n - 1) / 8) * 2);
         cg->addWidget(code, (n - 1) % 8, ((n - 1) / 8) * 2 + 1);
     }

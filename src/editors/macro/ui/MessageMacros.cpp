@@ -109,7 +109,7 @@ QWidget* MessageMacros::buildPage(int first, int last)
             box->installEventFilter(this);
         } else {
             // A message this controller does not have: shown, never loaded.
-            box = new QLineEdit(page);
+            box = new EntryBox(page);
             box->setObjectName(arrayName("MessageSet", n));
             box->setEnabled(false);
         }

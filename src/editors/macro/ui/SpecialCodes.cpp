@@ -284,7 +284,7 @@ QWidget* SpecialCodes::buildTollFrame()
     tollFrame_ = new QGroupBox("Toll Restrict", AutopatchFrame);
     tollFrame_->setObjectName("TollFrame");
     auto* grid = new QGridLayout(tollFrame_);
-    TollRestrictSet = new QLineEdit(tollFrame_);
+    TollRestrictSet = new EntryBox(tollFrame_);
     TollRestrictSet->setObjectName("TollRestrictSet");
     TollRestrictSet->installEventFilter(this);
     showCharacters(TollRestrictSet, LongestEntry);

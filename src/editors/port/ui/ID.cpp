@@ -253,7 +253,6 @@ QWidget* ID::buildPage(int p)
     for (const NumberBox& r : kNumberBoxes) {
         numbers->addWidget(label(r.caption, page));
         QLineEdit* box = textBox(*textFamilyNamed(r.name), p);
-        box->setMaximumWidth(70);
         numbers->addWidget(box);
         numbers->addWidget(label(r.unit, page));
         numbers->addSpacing(12);

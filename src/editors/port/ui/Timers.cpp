@@ -270,9 +270,9 @@ QWidget* Timers::buildPortPage(int p)
     const auto idx = static_cast<size_t>(p);
     MinHours[idx] = label("Minutes", stats);
     MinHours[idx]->setObjectName(arrayName("MinHours", p));
-    TotalTimeText[idx] = new QLineEdit(stats);
+    TotalTimeText[idx] = new EntryBox(stats);
     TotalTimeText[idx]->setObjectName(arrayName("TotalTimeText", p));
-    TotalKeyupText[idx] = new QLineEdit(stats);
+    TotalKeyupText[idx] = new EntryBox(stats);
     TotalKeyupText[idx]->setObjectName(arrayName("TotalKeyupText", p));
     RefreshCommand[idx] = new QPushButton("Click To Refresh     (if connected to controller)", stats);
     RefreshCommand[idx]->setObjectName(arrayName("RefreshCommand", p));
