@@ -74,10 +74,11 @@ inline std::vector<QWidget*> tabThrough(const QWidget* scope, const std::functio
     return seq;
 }
 
-// A window of its own: from the control that stands first (the top of the
-// left column),
+// A window of its own: from `first`, or else the control that stands first
+// (the top of the left column),
 // Tab round the window until the focus comes back.
-inline std::vector<QWidget*> tabRound(QWidget* window, const std::function<void()>& settle)
+inline std::vector<QWidget*> tabRound(QWidget* window, const std::function<void()>& settle,
+                                      QWidget* first = nullptr)
 {
     std::vector<QWidget*> stops = tabStops(window);
     if (stops.empty()) return {};
@@ -85,8 +86,9 @@ inline std::vector<QWidget*> tabRound(QWidget* window, const std::function<void(
         const QPoint p = w->mapTo(window, QPoint(0, 0));
         return std::make_pair(p.x(), p.y());
     };
-    QWidget* first =
-        *std::min_element(stops.begin(), stops.end(), [&](QWidget* a, QWidget* b) { return place(a) < place(b); });
+    if (!first)
+        first = *std::min_element(stops.begin(), stops.end(),
+                                  [&](QWidget* a, QWidget* b) { return place(a) < place(b); });
     first->setFocus(Qt::TabFocusReason);
     settle();
     std::vector<QWidget*> seq{first};
