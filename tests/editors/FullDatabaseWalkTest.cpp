@@ -6,6 +6,7 @@
 // the pass changes nothing in the configuration.
 
 #include "EditorFixture.h"
+#include "TabWalk.h"
 
 #include "shell/EditorTabs.h"
 #include "shell/ui/PelixMain.h"
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 namespace pelix::test {
@@ -122,6 +124,37 @@ TEST_P(FullDatabaseWalk, EveryBoxOnceByClickAndByTabAndApplyChangesNothing)
     for (const EditorTabRow& row : kEditorTabs) expected.*row.editState = now.*row.editState;
     EXPECT_TRUE(now == expected);
     EXPECT_TRUE(now.DataSaved);
+}
+
+// Each page by Tab from the main window's tab strip: every control of the
+// page once, in reading order, then Apply, Cancel Changes and the other
+// buttons of the column, then out of the editor.
+TEST_P(FullDatabaseWalk, TabReachesEveryControlOfEachPageInReadingOrderBeforeTheButtons)
+{
+    WindowManagerFocus wm(tp.prompts);
+    auto* strip = main->findChild<QWidget*>("SSTabEx2");
+    ASSERT_NE(strip, nullptr);
+    auto* area = editor->findChild<QWidget*>("ControlsArea");
+    ASSERT_NE(area, nullptr);
+    forEachPage(wm, [&] {
+        strip->setFocus(Qt::TabFocusReason);
+        wm.settle();
+        const std::vector<QWidget*> seq = tabThrough(editor, [&] { wm.settle(); });
+        const auto onPage = [&](QWidget* w) { return area->isAncestorOf(w); };
+        const auto firstButton = std::find_if_not(seq.begin(), seq.end(), onPage);
+        const std::vector<QWidget*> page(seq.begin(), firstButton);
+        const std::vector<QWidget*> buttons(firstButton, seq.end());
+        EXPECT_TRUE(std::none_of(buttons.begin(), buttons.end(), onPage))
+            << "a control of the page after the buttons: " << namesOf(seq);
+        EXPECT_TRUE(reachesEach(page, tabStops(area)));
+        std::vector<QWidget*> column;
+        for (QWidget* w : tabStops(editor))
+            if (!onPage(w)) column.push_back(w);
+        EXPECT_TRUE(reachesEach(buttons, column));
+        ASSERT_FALSE(buttons.empty());
+        EXPECT_EQ(buttons.front()->objectName(), "Apply");
+        EXPECT_TRUE(inReadingOrder(seq, editor));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, FullDatabaseWalk, ::testing::Range(0, PelixMain::TabCount));

@@ -3,6 +3,7 @@
 #include "database/Settings.h"
 #include "database/Validators.h"
 #include "database/ui/NumericOnlyQt.h"
+#include "editors/ui/TabOrder.h"
 #include "lookups/ui/ListFillQt.h"
 #include "platform/IniDocument.h"
 #include "platform/Platform.h"
@@ -238,6 +239,7 @@ EditorWindow::EditorWindow(QWidget* parent, Identity identity)
     setWindowTitle(QString::fromLatin1(identity.windowName));
     setWindowColour(this);
     guard_ = new ValidationGuard(this);
+    keepReadingOrder(this);
 }
 
 EditorWindow::EditorWindow(QWidget* parent, TabIdentity identity)
@@ -557,6 +559,7 @@ QComboBox* EditorWindow::makeSelector(QWidget* parent, const char* name, int& cu
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));
+    readFirst(combo);  // Tab reaches it before the boxes it selects for
     connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, &current, show = std::move(show)](int index) {
         if (index < 0) return;
         current = combo->itemData(index).toInt();

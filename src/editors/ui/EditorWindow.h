@@ -45,6 +45,8 @@
 //           //    checkFamily(), optionFamily(), then list(), checkBox(), option().
 //           //    A list that picks the entry shown: makeSelector(); one whose
 //           //    entries a double click types into a box: makePickList().
+//           //    Tab follows where the controls stand (editors/ui/TabOrder.h);
+//           //    a frame whose controls form rows is marked readByRows().
 //           // 4. Load: each editor lists its own steps (step() skips a
 //           //    failing one, or what loadFailure says).
 //           step([this] { fillLists(); });

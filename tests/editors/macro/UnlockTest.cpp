@@ -2,6 +2,7 @@
 // Cancel Changes and Close, the conflict checks and the keys it writes.
 
 #include "editors/EditorFixture.h"
+#include "editors/TabWalk.h"
 #include "link/LinkFixture.h"
 
 #include "database/Settings.h"
@@ -284,6 +285,15 @@ TEST_F(UnlockTest, TheShellShowsItModallyAndDestroysItAfter)
     EXPECT_EQ(shown, "frmUnlock");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_NE(top->objectName(), "frmUnlock");
+}
+
+// Tab goes down the new codes, then down the buttons, and round again.
+TEST_F(UnlockTest, TabGoesDownTheBoxesThenTheButtons)
+{
+    open();
+    const std::vector<QWidget*> seq = tabRound(w.get(), [] { QApplication::processEvents(); });
+    EXPECT_TRUE(reachesEach(seq, tabStops(w.get())));
+    EXPECT_TRUE(inReadingOrder(seq, w.get()));
 }
 
 } // namespace

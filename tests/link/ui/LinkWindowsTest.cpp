@@ -6,6 +6,7 @@
 #include "shell/ShellSettings.h"
 
 #include "link/LinkFixture.h"
+#include "editors/TabWalk.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -168,6 +169,25 @@ TEST_F(TestPad, TxAfterTheKeyUpDelayRxReleasesAndClosingNeverLeavesItKeyed)
         other.Exit_Click();
     }
     EXPECT_FALSE(sim.isOpen());
+}
+
+// Tab in reading order: the sender's box, then Send and Close; the pad's
+// display, its keys row by row, then the buttons below them.
+TEST(LinkWindowsTab, ReachesEveryControlInReadingOrder)
+{
+    TestPlatform tp;
+    ManualSendData sender;
+    TTPad pad;
+    for (QWidget* window : {static_cast<QWidget*>(&sender), static_cast<QWidget*>(&pad)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        QApplication::setActiveWindow(window);
+        QApplication::processEvents();
+        const std::vector<QWidget*> seq = tabRound(window, [] { QApplication::processEvents(); });
+        EXPECT_TRUE(reachesEach(seq, tabStops(window)));
+        EXPECT_TRUE(inReadingOrder(seq, window));
+        window->hide();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "database/Validators.h"
 #include "editors/macro/ui/AccessoryControls.h"
+#include "editors/ui/TabOrder.h"
 #include "database/sections/FactoryCodes.h"
 #include "lookups/Init_Alarms_Remote.h"
 #include "lookups/NumberLists.h"
@@ -163,6 +164,7 @@ QWidget* Alarms_Remote::buildRemoteFrame()
 QWidget* Alarms_Remote::buildMemoryFrame()
 {
     auto* frame = new QGroupBox("Remote Base Memories", this);
+    readByRows(frame);  // one part of the memory per row
     auto* grid = new QGridLayout(frame);
     OtherMemoryNum =
         makeSelector(frame, "OtherMemoryNum", currentMemory_, [this] { SetMemoryDisplay(currentMemory_); });

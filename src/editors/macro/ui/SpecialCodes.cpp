@@ -2,6 +2,7 @@
 
 #include "database/Settings.h"
 #include "database/Validators.h"
+#include "editors/ui/TabOrder.h"
 #include "lookups/MacroText.h"
 #include "lookups/NumberLists.h"
 #include "lookups/PortSelections.h"
@@ -153,6 +154,7 @@ QWidget* SpecialCodes::buildRegenerateFrame()
 {
     D& s = store();
     auto* frame = new QGroupBox("DTMF Regenerate", this);
+    readByRows(frame);  // one regeneration code per row
     auto* grid = new QGridLayout(frame);
     DTMFRegenPrefixSet = &textFamily(
         {.name = "DTMFRegenPrefixSet", .code = 4, .stored = perIndex(s.DTMFRegenPrefix), .numeric = false,

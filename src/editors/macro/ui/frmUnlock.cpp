@@ -3,6 +3,7 @@
 #include "database/Validators.h"
 #include "editors/macro/ControllerCommands.h"
 #include "editors/ui/EditorWindow.h"
+#include "editors/ui/TabOrder.h"
 #include "editors/ui/ValidationGuard.h"
 #include "platform/IniDocument.h"
 #include "platform/Platform.h"
@@ -58,6 +59,7 @@ frmUnlock::frmUnlock(QWidget* parent) : QDialog(parent)
     setWindowColour(this);
     setModal(true);
     guard_ = new ValidationGuard(this);
+    keepReadingOrder(this);
 
     auto* grid = new QGridLayout;
     grid->addWidget(label("Current", this), 0, 1);

@@ -1,6 +1,7 @@
 #include "editors/port/ui/Courtesy.h"
 
 #include "editors/port/ui/PortFields.h"
+#include "editors/ui/TabOrder.h"
 #include "link/Tones.h"
 #include "lookups/Init_Courtesy.h"
 #include "lookups/ui/ListFillQt.h"
@@ -157,6 +158,7 @@ Courtesy::Courtesy(QWidget* parent)
 QWidget* Courtesy::buildPage(int p)
 {
     auto* page = new QWidget(this);
+    readByRows(page);  // the segments stand two by two: 1 and 2, then 3 and 4
     auto* v = new QVBoxLayout(page);
 
     auto* selectRow = new QHBoxLayout;
@@ -168,6 +170,7 @@ QWidget* Courtesy::buildPage(int p)
         combo->setInsertPolicy(QComboBox::NoInsert);
     }
     CTSet[static_cast<size_t>(p)] = combo;
+    readFirst(combo);  // the tone shown, before its segments
     connect(combo, &QComboBox::currentIndexChanged, this, [this, p](int index) {
         if (index >= 0) CTSet_Click(p);
     });

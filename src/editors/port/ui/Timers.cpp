@@ -2,6 +2,7 @@
 
 #include "database/Validators.h"
 #include "editors/port/TxStatistics.h"
+#include "editors/ui/TabOrder.h"
 #include "platform/Platform.h"
 #include "shell/Startup.h"
 #include "lookups/Init_Timers.h"
@@ -343,6 +344,7 @@ QWidget* Timers::buildGlobalPage()
     v->addWidget(delay);
 
     auto* general = new QGroupBox("General Timers", page);
+    readByRows(general);  // a timer and its macro per row
     auto* gg = new QGridLayout(general);
     GeneralTimerSet = &textFamily({.name = "GeneralTimerSet", .code = GeneralTimerCode,
                                    .stored = perIndex(s.GeneralTimer), .trim = false,
