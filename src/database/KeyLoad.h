@@ -1,8 +1,9 @@
 #pragma once
 // The key load step that every section of the database file goes through,
-// and the writer's key sink. A section describes its keys as KeySpec rows;
-// the few rules that go beyond check-and-default are the section's own
-// code around loadKey().
+// and the writer's key sink. A section describes its keys as KeyRow rows
+// (sections/KeyRows.h), each of which gives one KeySpec per index; the
+// rules that go beyond check-and-default are small named functions beside
+// the rows.
 
 #include "platform/IniDocument.h"
 

@@ -21,11 +21,16 @@ std::string_view trimBlanksTabs(std::string_view s)
     return s.substr(b, e - b);
 }
 
+// A value that reading takes out of its quotes: longer than one character,
+// its first and last characters the same quote mark (" or ').
+bool enclosedInQuotes(std::string_view v)
+{
+    return v.size() > 1 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
+}
+
 std::string_view unquote(std::string_view v)
 {
-    if (v.size() > 1 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        return v.substr(1, v.size() - 2);
-    return v;
+    return enclosedInQuotes(v) ? v.substr(1, v.size() - 2) : v;
 }
 
 bool sameFolded(std::string_view a, std::string_view b)
@@ -420,8 +425,17 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
 {
     if (!value.empty() && (std::memchr(value.data(), '\r', value.size()) || std::memchr(value.data(), '\n', value.size())))
         return false;
-    // Written as given: a value in enclosing quotes reads back without them,
-    // as with the private-profile calls.
+    // A value that reading would take out of its quotes goes into one more
+    // pair, so that it reads back as given; every other value is written
+    // as it stands.
+    std::string wrapped;
+    if (enclosedInQuotes(value)) {
+        wrapped.reserve(value.size() + 2);
+        wrapped += '"';
+        wrapped += value;
+        wrapped += '"';
+        value = wrapped;
+    }
     const std::string_view sectionName = checkedName(section);
     const std::string_view keyName = checkedName(key);
     if (sectionName.empty() || keyName.empty()) return false;

@@ -8,7 +8,10 @@
 //    and tabs; the first matching section and the first matching key win;
 //  - "key=value": both trimmed, one pair of enclosing quotes (" or ')
 //    removed from a value longer than one character; a line without "="
-//    is a key without a value, which reads as missing.
+//    is a key without a value, which reads as missing;
+//  - a value written that reading would take out of its quotes is put in
+//    one more pair of double quotes, so that it reads back as it was
+//    written; every other value is written as it stands.
 //
 // The document keeps the file's bytes in one buffer and, beside it, a
 // compact index of the lines that can be found: the first section of each
@@ -39,8 +42,10 @@ public:
     // The value of a key, or nullopt when the section or key is missing.
     std::optional<std::string> get(std::string_view section, std::string_view key) const;
 
-    // Sets a key. Refuses (returns false) a value holding CR or LF and a
-    // section or key name that could not be read back as the same name.
+    // Sets a key; get() reads the value back as given (see the quotes
+    // above), blanks and tabs at either end apart.
+    // Refuses (returns false) a value holding CR or LF and a section or key
+    // name that could not be read back as the same name.
     bool set(std::string_view section, std::string_view key, std::string_view value);
     // Removes the first matching key; false when there was none.
     bool remove(std::string_view section, std::string_view key);

@@ -3,6 +3,7 @@
 // value, and save - load - save gives the same bytes.
 #include "DatFixture.h"
 
+#include "database/Settings.h"
 #include "platform/IniDocument.h"
 #include "platform/ProfileFiles.h"
 
@@ -107,6 +108,44 @@ TEST_F(RoundTrip, SaveLoadSaveGivesTheSameBytes)
     // Once more, for a file that this program wrote from the start.
     EXPECT_EQ(strictLoad(), std::vector<std::string>{});
     EXPECT_EQ(f.save(), second);
+}
+
+// A value in a matching pair of quotes would lose them at every load (the
+// reader takes one pair off): the save and a single-key write put it in
+// one more pair. Every other value is written as it stands.
+TEST_F(RoundTrip, QuotedValuesReadBackAsSaved)
+{
+    struct Case {
+        std::string value, onDisk;
+    };
+    const Case cases[] = {
+        {"\"x\"", "\"\"x\"\""},
+        {"'x'", "\"'x'\""},
+        {"\"\"", "\"\"\"\""},
+        {"''", "\"''\""},
+        {"\"5551234\"", "\"\"5551234\"\""},
+        {"\"", "\""},
+        {"\"x'", "\"x'"},
+        {"'x\"", "'x\""},
+        {"a\"b\"c", "a\"b\"c"},
+        {"\"b\"c", "\"b\"c"},
+    };
+    strictLoad();
+    for (const Case& c : cases) {
+        // The whole save, then a load.
+        store().AutoDial(2) = c.value;
+        const std::string saved = f.save();
+        EXPECT_NE(saved.find("\r\nAutoDial(2)=" + c.onDisk + "\r\n"), std::string::npos) << c.value;
+        EXPECT_EQ(strictLoad(), std::vector<std::string>{}) << c.value;
+        EXPECT_EQ(store().AutoDial(2), c.value);
+        // Saved again, unchanged.
+        EXPECT_EQ(f.save(), saved) << c.value;
+
+        // One key written on its own.
+        ASSERT_TRUE(WriteSetting("Autopatch", "AutoDial(3)", c.value, f.path));
+        EXPECT_NE(readFile(f.path).find("\r\nAutoDial(3)=" + c.onDisk + "\r\n"), std::string::npos) << c.value;
+        EXPECT_EQ(ReadSetting("Autopatch", "AutoDial(3)", f.path), c.value);
+    }
 }
 
 } // namespace

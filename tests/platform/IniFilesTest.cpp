@@ -99,6 +99,15 @@ const Case cases[] = {
     {"value with LF refused", "[S]\r\nk=1\r\n", Op::Write, "S", "k", "a\nb", "[S]\r\nk=1\r\n", false},
     {"value with CR refused", "[S]\r\nk=1\r\n", Op::Write, "S", "k", "a\rb", "[S]\r\nk=1\r\n", false},
     {"value with CR refused, no file made", std::nullopt, Op::Write, "S", "k", "a\r", std::nullopt, false},
+    // A value that reading would take out of its quotes gets one more pair
+    {"quoted value wrapped", "[S]\r\n", Op::Write, "S", "k", "\"abc\"", "[S]\r\nk=\"\"abc\"\"\r\n"},
+    {"single-quoted value wrapped", "[S]\r\n", Op::Write, "S", "k", "'abc'", "[S]\r\nk=\"'abc'\"\r\n"},
+    {"empty quotes wrapped", "[S]\r\n", Op::Write, "S", "k", "\"\"", "[S]\r\nk=\"\"\"\"\r\n"},
+    {"lone quote as it stands", "[S]\r\n", Op::Write, "S", "k", "\"", "[S]\r\nk=\"\r\n"},
+    {"unmatched quotes as they stand", "[S]\r\n", Op::Write, "S", "k", "\"abc'", "[S]\r\nk=\"abc'\r\n"},
+    {"inner quotes as they stand", "[S]\r\n", Op::Write, "S", "k", "a\"b\"c", "[S]\r\nk=a\"b\"c\r\n"},
+    {"wrapped value already on disk kept", "[S]\r\nk=\"\"abc\"\"\r\n", Op::Write, "S", "k", "\"abc\"",
+     "[S]\r\nk=\"\"abc\"\"\r\n"},
     {"key name with = refused", "[S]\r\n", Op::Write, "S", "a=b", "1", "[S]\r\n", false},
     {"empty section name refused", "[S]\r\n", Op::Write, " ", "k", "1", "[S]\r\n", false},
     // Deleting

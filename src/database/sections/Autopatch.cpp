@@ -15,12 +15,6 @@ namespace {
 
 using D = Declarations;
 
-// What happens to the value read before its check.
-void upper(KeySpec& keySpec, int)
-{
-    keySpec.before = [](std::string& v) { v = toUpperAscii(v); };
-}
-
 // An empty value becomes the default silently.
 void emptyFirst(KeySpec& keySpec, int)
 {
@@ -36,9 +30,7 @@ void upperEmptyFirst(KeySpec& keySpec, int)
 void countRule(KeySpec& keySpec, int index)
 {
     emptyFirst(keySpec, index);
-    keySpec.after = [](std::string& v, bool defaulted) {
-        if (!defaulted) v = numericText(v);
-    };
+    numericAfter(keySpec, index);
 }
 
 // "0", empty or "NONE" stand for the default; without external EEPROM the
@@ -53,11 +45,6 @@ void subsetRule(KeySpec& keySpec, int)
         if (numericValue(v.substr(3)) > 90) v.replace(3, 3, "090");
         if (numericValue(v.substr(0, 3)) > 90) v.replace(0, 3, "090");
     };
-}
-
-KeyCheck dtmfCheck(int maxLength)
-{
-    return [maxLength](const std::string& v) { return ValidateDTMFDigits(v, 1, static_cast<std::int16_t>(maxLength)); };
 }
 
 KeyRow special(const char* section, const char* name, KeySlot slot, KeyCheck check, std::string_view def,
@@ -76,7 +63,7 @@ KeyRow autopatch(const char* name, KeySlot slot, KeyCheck check, std::string_vie
 // A single-key switch sets its own change flag, so that an upload of the
 // changes only sends its default; it sets no Dirty flag.
 KeyRow singleKey(const char* name, KeySlot slot, KeyCheck check, std::string_view def, const char* label,
-                 bool D::*changed, KeyAdjust adjust = {})
+                 FlagSlot changed, KeyAdjust adjust = {})
 {
     KeyRow r = special(name, name, slot, std::move(check), def, label, std::move(adjust), nullptr);
     r.changed = changed;
@@ -128,7 +115,7 @@ const std::vector<KeyRow>& specialRows()
         special("PadTest", "DTMFTestPrefix", &storeSlot<&D::DTMFTestPrefix>, dtmfCheck(5), factory::kPadTestPrefix,
                 "DTMF Pad Test: Prefix"),
         special("PreAccess", "PreAccessPrefix", &storeSlot<&D::PreAccessPrefix>, dtmfCheck(3), "0",
-                "Pre Access Code", upper),
+                "Pre Access Code", upperBefore),
         special("PreProgram", "PreProgramPrefix", &storeSlot<&D::PreProgramPrefix>, dtmfCheck(4), "0",
                 "Pre Program Prefix", upperEmptyFirst),
         special("MacroSubset", "MacroSubset", &storeSlot<&D::MacroSubset>,
@@ -137,15 +124,16 @@ const std::vector<KeyRow>& specialRows()
         special("MacroSubset", "MacroSubsetEnable", &storeSlot<&D::MacroSubsetEnable>, switchCheck(), "0",
                 "Macro Subset: Enable", {}, &D::MacroSubsetDirty),
         singleKey("DTMFMuteDigitSelect", &storeSlot<&D::DTMFMuteDigitSelect>, numberCheck(1, 2), "1",
-                  "DTMF Mute Select", &D::DTMFMuteDigitSelectChanged, emptyFirst),
+                  "DTMF Mute Select", &storeSlot<&D::DTMFMuteDigitSelectChanged>, emptyFirst),
         singleKey("WindDirectionSelect", &storeSlot<&D::WindDirectionSelect>, numberCheck(0, 1), "1",
-                  "Wind Direction Select", &D::WindDirectionSelectChanged),
+                  "Wind Direction Select", &storeSlot<&D::WindDirectionSelectChanged>),
         // The ISD switch reports under the wind direction's label.
         singleKey("ISDSelect", &storeSlot<&D::ISDSelect>, numberCheck(0, 1), "0", "Wind Direction Select",
-                  &D::ISDSelectChanged),
-        singleKey("DR1Select", &storeSlot<&D::DR1Select>, numberCheck(0, 1), "0", "DR1Select", &D::DR1SelectChanged),
+                  &storeSlot<&D::ISDSelectChanged>),
+        singleKey("DR1Select", &storeSlot<&D::DR1Select>, numberCheck(0, 1), "0", "DR1Select",
+                  &storeSlot<&D::DR1SelectChanged>),
         singleKey("VoiceResponse", &storeSlot<&D::VoiceResponse>, numberCheck(0, 1), "1", "Voice Response Select",
-                  &D::VoiceResponseChanged),
+                  &storeSlot<&D::VoiceResponseChanged>),
     };
     return rows;
 }

@@ -1,94 +1,108 @@
 // Sections DTMF (the DTMF memories and their timing) and DVR (the voice
 // recorder tables, kept but not checked).
 #include "database/Sections.h"
-#include "database/Store.h"
-#include "database/Validators.h"
+#include "database/sections/KeyRows.h"
 #include "lookups/Init_DTMF.h"
 
 namespace pelix {
 
 namespace {
 
+using D = Declarations;
+
+const char* const kNoneStored = "NONE STORED";
+
 int memoryCount() { return store().HasRTC ? 50 : 20; }
 int secondsCount() { return store().ISDSelect == "1" ? 128 : 64; }
 
-void loadTiming(const char* key, std::string& slot, const char* label)
+KeyRow dtmfKey(std::string name, KeySlot slot, KeyCheck check, std::string def, std::string labelHead,
+               KeyAdjust adjust)
 {
-    KeySpec keySpec;
-    keySpec.section = "DTMF";
-    keySpec.key = key;
-    keySpec.slot = &slot;
-    keySpec.check = [](const std::string& v) { return ValidateNumberOrNone(v, 1, 255); };
-    keySpec.defaultValue = "100";
-    keySpec.label = label;
-    keySpec.layout = Layout::B;
-    keySpec.dirty = &store().DTMFDirty;
-    keySpec.before = [](std::string& v) {
-        if (v.empty()) v = "1";
-    };
-    loadKey(keySpec);
+    return keyRow("DTMF", Layout::B, &D::DTMFDirty, std::move(name), slot, std::move(check), std::move(def),
+                  std::move(labelHead), "", std::move(adjust));
 }
 
-template <std::size_t N>
-void loadTable(const char* key, TextArray<N>& table, int count)
+// An empty memory is stored as "NONE STORED" and marks the area changed;
+// every memory is read with its keys spaced.
+void memoryRule(KeySpec& keySpec, int)
 {
-    for (int n = 1; n <= count; ++n) {
-        std::string& v = table(n);
-        v = readDatKey("DVR", indexedKey(key, n));
-        if (v.empty()) v = "0";
-    }
+    keySpec.before = [](std::string& v) {
+        if (v.empty()) {
+            v = kNoneStored;
+            store().DTMFDirty = true;
+        }
+        v = SpaceDTMFString(v);
+    };
+}
+
+void emptyIsOne(KeySpec& keySpec, int)
+{
+    emptyBecomes(keySpec, "1", false);
+}
+
+const std::vector<KeyRow>& memoryRows()
+{
+    static const std::vector<KeyRow> rows = {
+        dtmfKey("DTMF", &storeSlot<&D::DTMFMemory>, codeCheck(CheckDTMFString), kNoneStored, "DTMF: Message ",
+                memoryRule),
+    };
+    return rows;
+}
+
+const std::vector<KeyRow>& timingRows()
+{
+    static const std::vector<KeyRow> rows = {
+        dtmfKey("DTMFDur", &storeSlot<&D::DTMFDur>, numberCheck(1, 255), "100", "DTMF: DTMF Parameters: Duration",
+                emptyIsOne),
+        dtmfKey("DTMFDelay", &storeSlot<&D::DTMFDelay>, numberCheck(1, 255), "100", "DTMF: DTMF Parameters: Delay",
+                emptyIsOne),
+    };
+    return rows;
+}
+
+// A recorder table: no check, an empty value read as "0".
+std::vector<KeyRow> dvrRows(const char* name, KeySlot slot)
+{
+    KeyRow r;
+    r.name = name;
+    r.section = "DVR";
+    r.slot = slot;
+    r.adjust = [](KeySpec& keySpec, int) { emptyBecomes(keySpec, "0", false); };
+    return {r};
+}
+
+// The recorder's tables, each with its number of entries.
+std::vector<KeyGroup> dvrGroups()
+{
+    return {
+        {dvrRows("DVRSeconds", &storeSlot<&D::DVRSeconds>), secondsCount()},
+        {dvrRows("DVRTracks", &storeSlot<&D::DVRTracks>), 20},
+        {dvrRows("DVRRowsUsed", &storeSlot<&D::DVRRowsUsed>), 20},
+    };
 }
 
 } // namespace
 
 void LoadDTMFKeys()
 {
-    Declarations& s = store();
-    for (int n = 1; n <= memoryCount(); ++n) {
-        KeySpec keySpec;
-        keySpec.section = "DTMF";
-        keySpec.key = indexedKey("DTMF", n);
-        keySpec.slot = &s.DTMFMemory(n);
-        keySpec.check = [](const std::string& v) { return CheckDTMFString(v); };
-        keySpec.defaultValue = "NONE STORED";
-        keySpec.label = "DTMF: Message " + std::to_string(n);
-        keySpec.layout = Layout::B;
-        keySpec.dirty = &s.DTMFDirty;
-        keySpec.before = [&s](std::string& v) {
-            if (v.empty()) {
-                v = "NONE STORED";
-                s.DTMFDirty = true;
-            }
-            v = SpaceDTMFString(v);
-        };
-        loadKey(keySpec);
-    }
-    loadTiming("DTMFDur", s.DTMFDur, "DTMF: DTMF Parameters: Duration");
-    loadTiming("DTMFDelay", s.DTMFDelay, "DTMF: DTMF Parameters: Delay");
+    loadRows(memoryRows(), memoryCount());
+    loadRows(timingRows(), 0);
 }
 
 void LoadDVRKeys()
 {
-    Declarations& s = store();
-    loadTable("DVRSeconds", s.DVRSeconds, secondsCount());
-    loadTable("DVRTracks", s.DVRTracks, 20);
-    loadTable("DVRRowsUsed", s.DVRRowsUsed, 20);
+    loadGroups(dvrGroups());
 }
 
 void WriteDTMFKeys(DatWriter& w)
 {
-    const Declarations& s = store();
-    for (int n = 1; n <= memoryCount(); ++n) w.put("DTMF", "DTMF", n, s.DTMFMemory(n));
-    w.put("DTMF", "DTMFDur", s.DTMFDur);
-    w.put("DTMF", "DTMFDelay", s.DTMFDelay);
+    writeRows(w, memoryRows(), memoryCount());
+    writeRows(w, timingRows(), 0);
 }
 
 void WriteDVRKeys(DatWriter& w)
 {
-    const Declarations& s = store();
-    for (int n = 1; n <= secondsCount(); ++n) w.put("DVR", "DVRSeconds", n, s.DVRSeconds(n));
-    for (int n = 1; n <= 20; ++n) w.put("DVR", "DVRTracks", n, s.DVRTracks(n));
-    for (int n = 1; n <= 20; ++n) w.put("DVR", "DVRRowsUsed", n, s.DVRRowsUsed(n));
+    writeGroups(w, dvrGroups());
 }
 
 } // namespace pelix

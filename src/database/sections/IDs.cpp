@@ -7,8 +7,7 @@
 // in the file before it reads the identifier.
 #include "database/Sections.h"
 #include "database/Settings.h"
-#include "database/Store.h"
-#include "database/Validators.h"
+#include "database/sections/KeyRows.h"
 #include "lookups/Init_IDs.h"
 #include "platform/ProfileFiles.h"
 
@@ -16,92 +15,110 @@ namespace pelix {
 
 namespace {
 
-using PortArray = TextArray<3> Declarations::*;
+using D = Declarations;
 
 // The controller's model spelled as a voice identifier and as a CW
 // identifier; every port and every identifier of a kind takes the same.
 const char* const kDefaultVoiceID = "T A R V O K";
 const char* const kDefaultCWID = "T A R V O K";
 
-enum class Form { Voice, CW, Speed, Tone, ToneOrZero, Switch, Extras };
-
-struct IDKey {
-    const char* name;
-    PortArray array;
-    Form form;
-    const char* defaultValue;  // for the identifiers: the default of the form
-    const char* labelEnd;
-    bool extras = false;       // section IDExtras (else ID)
-};
-
-const IDKey kInitial[] = {
-    {"InitialID1", &Declarations::InitialID1, Form::Voice, nullptr, ": Voice ID 1"},
-    {"InitialID2", &Declarations::InitialID2, Form::Voice, nullptr, ": Voice ID 2"},
-    {"InitialID3", &Declarations::InitialID3, Form::Voice, nullptr, ": Voice ID 3"},
-};
-// Where the writer keeps the initial identifiers, in the order of kInitial.
+// Where the writer keeps the initial identifiers, in the order of
+// initialRows().
 const char* const kOlderName[] = {"VoiceID1", "VoiceID2", "VoiceID3"};
 
-const IDKey kPending[] = {
-    {"PendingID1", &Declarations::PendingID1, Form::Voice, nullptr, ": Voice ID 1"},
-    {"PendingID2", &Declarations::PendingID2, Form::Voice, nullptr, ": Voice ID 2"},
-    {"PendingID3", &Declarations::PendingID3, Form::Voice, nullptr, ": Voice ID 3"},
-};
-
-const IDKey kOther[] = {
-    {"CWID1", &Declarations::CWID1, Form::CW, nullptr, ": CW ID 1"},
-    {"CWID2", &Declarations::CWID2, Form::CW, nullptr, ": CW ID 2"},
-    {"CWSpeed", &Declarations::CWSpeed, Form::Speed, "20", ": CW Speed"},
-    {"CWTone1", &Declarations::CWTone1, Form::Tone, "500", ": CW Tone 1"},
-    {"CWTone2", &Declarations::CWTone2, Form::ToneOrZero, "500", ": CW Tone 2"},
-    {"SpeechEnable", &Declarations::SpeechEnable, Form::Switch, "1", ": Speech IDs"},
-    {"ConstantID", &Declarations::ConstantID, Form::Switch, "0", ": ConstantID"},
-    {"ID1Extras", &Declarations::ID1Extras, Form::Extras, "0", ": ID Extras ID1", true},
-    {"ID2Extras", &Declarations::ID2Extras, Form::Extras, "0", ": ID Extras ID2", true},
-    {"ID3Extras", &Declarations::ID3Extras, Form::Extras, "0", ": ID Extras ID3", true},
-};
-
-const char* sectionOf(const IDKey& k) { return k.extras ? "IDExtras" : "ID"; }
+// The index of every key is the port.
+KeyRow idKey(std::string name, KeySlot slot, KeyCheck check, std::string def, std::string labelTail,
+             KeyAdjust adjust = {})
+{
+    return keyRow("ID", Layout::B, &D::IDDirty, std::move(name), slot, std::move(check), std::move(def),
+                  "IDs: Port ", std::move(labelTail), std::move(adjust));
+}
 
 // Voice identifiers are read in upper case; both kinds of identifier are
 // brought into normal form (single blanks) before their check.
-std::string readTransform(Form form, const std::string& value)
+std::string voiceForm(const std::string& v)
 {
-    if (form == Form::Voice) return NormalizeWordList(toUpperAscii(value));
-    if (form == Form::CW) return NormalizeWordList(value);
-    return value;
+    return NormalizeWordList(toUpperAscii(v));
 }
 
-int check(Form form, const std::string& v)
+void voiceRule(KeySpec& keySpec, int)
 {
-    switch (form) {
-    case Form::Voice: return CheckVoiceID(v);
-    case Form::CW: return CheckCWID(v);
-    case Form::Speed: return ValidateNumberOrNone(v, 5, 50);
-    case Form::Tone: return ValidateNumberOrNone(v, 200, 3500);
-    case Form::ToneOrZero:
-        return ValidateNumberOrNone(v, 200, 3500) == 0 || ValidateNumberOrNone(v, 0, 0) == 0 ? 0 : 8;
-    case Form::Switch: return ValidateBoolean(v);
-    case Form::Extras: return FindIDExtras(v) == -1 ? 8 : 0;
-    }
-    return 8;
+    keySpec.before = [](std::string& v) { v = voiceForm(v); };
 }
 
-KeySpec specOf(const IDKey& k, int port)
+void cwRule(KeySpec& keySpec, int)
 {
-    Declarations& s = store();
-    KeySpec keySpec;
-    keySpec.section = sectionOf(k);
-    keySpec.key = indexedKey(k.name, port);
-    keySpec.slot = &(s.*k.array)(port);
-    const Form form = k.form;
-    keySpec.check = [form](const std::string& v) { return check(form, v); };
-    keySpec.defaultValue = form == Form::Voice ? kDefaultVoiceID : form == Form::CW ? kDefaultCWID : k.defaultValue;
-    keySpec.label = "IDs: Port " + std::to_string(port) + k.labelEnd;
-    keySpec.layout = Layout::B;
-    keySpec.dirty = k.extras ? &s.IDExtrasDirty : &s.IDDirty;
-    keySpec.before = [form](std::string& v) { v = readTransform(form, v); };
-    return keySpec;
+    keySpec.before = [](std::string& v) { v = NormalizeWordList(v); };
+}
+
+KeyRow voiceKey(std::string name, KeySlot slot, std::string labelTail)
+{
+    return idKey(std::move(name), slot, codeCheck(CheckVoiceID), kDefaultVoiceID, std::move(labelTail), voiceRule);
+}
+
+// The second CW tone may also be 0 (none).
+int checkToneOrZero(const std::string& v)
+{
+    return ValidateNumberOrNone(v, 200, 3500) == 0 || ValidateNumberOrNone(v, 0, 0) == 0 ? 0 : 8;
+}
+
+KeyRow extrasKey(std::string name, KeySlot slot, std::string labelTail)
+{
+    KeyRow r = idKey(std::move(name), slot, foundCheck(FindIDExtras), "0", std::move(labelTail));
+    r.section = "IDExtras";
+    r.dirty = &D::IDExtrasDirty;
+    return r;
+}
+
+const std::vector<KeyRow>& initialRows()
+{
+    static const std::vector<KeyRow> rows = {
+        voiceKey("InitialID1", &storeSlot<&D::InitialID1>, ": Voice ID 1"),
+        voiceKey("InitialID2", &storeSlot<&D::InitialID2>, ": Voice ID 2"),
+        voiceKey("InitialID3", &storeSlot<&D::InitialID3>, ": Voice ID 3"),
+    };
+    return rows;
+}
+
+const std::vector<KeyRow>& pendingRows()
+{
+    static const std::vector<KeyRow> rows = {
+        voiceKey("PendingID1", &storeSlot<&D::PendingID1>, ": Voice ID 1"),
+        voiceKey("PendingID2", &storeSlot<&D::PendingID2>, ": Voice ID 2"),
+        voiceKey("PendingID3", &storeSlot<&D::PendingID3>, ": Voice ID 3"),
+    };
+    return rows;
+}
+
+const std::vector<KeyRow>& otherRows()
+{
+    static const std::vector<KeyRow> rows = {
+        idKey("CWID1", &storeSlot<&D::CWID1>, codeCheck(CheckCWID), kDefaultCWID, ": CW ID 1", cwRule),
+        idKey("CWID2", &storeSlot<&D::CWID2>, codeCheck(CheckCWID), kDefaultCWID, ": CW ID 2", cwRule),
+        idKey("CWSpeed", &storeSlot<&D::CWSpeed>, numberCheck(5, 50), "20", ": CW Speed"),
+        idKey("CWTone1", &storeSlot<&D::CWTone1>, numberCheck(200, 3500), "500", ": CW Tone 1"),
+        idKey("CWTone2", &storeSlot<&D::CWTone2>, checkToneOrZero, "500", ": CW Tone 2"),
+        idKey("SpeechEnable", &storeSlot<&D::SpeechEnable>, switchCheck(), "1", ": Speech IDs"),
+        idKey("ConstantID", &storeSlot<&D::ConstantID>, switchCheck(), "0", ": ConstantID"),
+        extrasKey("ID1Extras", &storeSlot<&D::ID1Extras>, ": ID Extras ID1"),
+        extrasKey("ID2Extras", &storeSlot<&D::ID2Extras>, ": ID Extras ID2"),
+        extrasKey("ID3Extras", &storeSlot<&D::ID3Extras>, ": ID Extras ID3"),
+    };
+    return rows;
+}
+
+// What the writer saves, port by port: the initial identifiers under their
+// older names, then the pending identifiers and the other keys.
+const std::vector<KeyRow>& writtenRows()
+{
+    static const std::vector<KeyRow> rows = [] {
+        std::vector<KeyRow> r = initialRows();
+        for (std::size_t k = 0; k < r.size(); ++k) r[k].name = kOlderName[k];
+        r.insert(r.end(), pendingRows().begin(), pendingRows().end());
+        r.insert(r.end(), otherRows().begin(), otherRows().end());
+        return r;
+    }();
+    return rows;
 }
 
 // Moves the initial identifier of a file that holds it under its older
@@ -124,7 +141,7 @@ bool moveOlderKey(const char* olderName, const KeySpec& current, int port)
     }
     if (!found) return false;
     std::string& slot = *current.slot;
-    slot = readTransform(Form::Voice, readDatKey("ID", older));
+    slot = voiceForm(readDatKey("ID", older));
     if (WriteSetting("ID", current.key, slot, path)) {
         try {
             profile::remove(path, "ID", older);
@@ -139,30 +156,21 @@ bool moveOlderKey(const char* olderName, const KeySpec& current, int port)
 
 void LoadIDKeys()
 {
-    for (int p = 1; p <= 3; ++p) {
-        for (std::size_t k = 0; k < std::size(kInitial); ++k) {
-            const KeySpec keySpec = specOf(kInitial[k], p);
-            if (moveOlderKey(kOlderName[k], keySpec, p))
-                checkKey(keySpec);  // the moved text, already in normal form
-            else
-                loadKey(keySpec);
-        }
-    }
-    for (int p = 1; p <= 3; ++p)
-        for (const IDKey& k : kPending) loadKey(specOf(k, p));
-    for (int p = 1; p <= 3; ++p)
-        for (const IDKey& k : kOther) loadKey(specOf(k, p));
+    const std::vector<KeyRow>& initial = initialRows();
+    forEachKey(initial, 3, [&initial](const KeyRow& row, int port) {
+        const KeySpec keySpec = keyOfRow(row, port);
+        if (moveOlderKey(kOlderName[&row - initial.data()], keySpec, port))
+            checkKey(keySpec);  // the moved text, already in normal form
+        else
+            loadKey(keySpec);
+    });
+    loadRows(pendingRows(), 3);
+    loadRows(otherRows(), 3);
 }
 
 void WriteIDKeys(DatWriter& w)
 {
-    const Declarations& s = store();
-    for (int p = 1; p <= 3; ++p) {
-        for (std::size_t k = 0; k < std::size(kInitial); ++k)
-            w.put("ID", kOlderName[k], p, (s.*kInitial[k].array)(p));
-        for (const IDKey& k : kPending) w.put("ID", k.name, p, (s.*k.array)(p));
-        for (const IDKey& k : kOther) w.put(sectionOf(k), k.name, p, (s.*k.array)(p));
-    }
+    writeRows(w, writtenRows(), 3);
 }
 
 } // namespace pelix

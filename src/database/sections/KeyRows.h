@@ -15,14 +15,18 @@
 
 namespace pelix {
 
-// The store element of a key; index 0 for a key without index.
+// The store element of a key, and of a change flag; index 0 for a key
+// without index. &storeSlot<&Declarations::Member> gives either, for a
+// single element or an array with index base 1.
 using KeySlot = std::string& (*)(int index);
+using FlagSlot = bool& (*)(int index);
 
 template <auto Member>
-std::string& storeSlot(int index)
+auto& storeSlot(int index)
 {
     auto& value = store().*Member;
-    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, std::string>)
+    using Element = std::remove_cvref_t<decltype(value)>;
+    if constexpr (std::is_same_v<Element, std::string> || std::is_same_v<Element, bool>)
         return value;
     else
         return value(index);
@@ -42,7 +46,7 @@ struct KeyRow {
     std::string labelTail;
     Layout layout = Layout::B;
     bool Declarations::*dirty = nullptr;
-    bool Declarations::*changed = nullptr;
+    FlagSlot changed = nullptr;  // a change flag the loader also sets, if any
     bool labelIndex = true;
     // Rules beyond check-and-default, applied to the key's description just
     // before the key is read (so it sees the keys read before it).
@@ -85,6 +89,12 @@ inline KeyCheck digitsCheck(int lo, int hi)
     return [lo, hi](const std::string& v) { return ValidateNumber(v, lo, hi); };
 }
 
+// 1 to maxLength DTMF keys.
+inline KeyCheck dtmfCheck(int maxLength)
+{
+    return [maxLength](const std::string& v) { return ValidateDTMFDigits(v, 1, static_cast<std::int16_t>(maxLength)); };
+}
+
 inline KeyCheck switchCheck()
 {
     return [](const std::string& v) { return ValidateBoolean(v); };
@@ -119,6 +129,21 @@ inline void twoDigitAfter(KeySpec& keySpec, int)
     keySpec.after = [](std::string& v, bool) { v = twoDigitForm(v); };
 }
 
+// After the check: a value that passed keeps only its numeric value
+// ("007" -> "7"); a default stays as it is.
+inline void numericAfter(KeySpec& keySpec, int)
+{
+    keySpec.after = [](std::string& v, bool defaulted) {
+        if (!defaulted) v = numericText(v);
+    };
+}
+
+// Before the check: the value read in upper case.
+inline void upperBefore(KeySpec& keySpec, int)
+{
+    keySpec.before = [](std::string& v) { v = toUpperAscii(v); };
+}
+
 inline KeySpec keyOfRow(const KeyRow& row, int index)
 {
     Declarations& s = store();
@@ -131,7 +156,7 @@ inline KeySpec keyOfRow(const KeyRow& row, int index)
     out.label = row.labelHead + (index > 0 && row.labelIndex ? std::to_string(index) : "") + row.labelTail;
     out.layout = row.layout;
     if (row.dirty) out.dirty = &(s.*row.dirty);
-    if (row.changed) out.changed = &(s.*row.changed);
+    if (row.changed) out.changed = &row.changed(index);
     if (row.adjust) row.adjust(out, index);
     return out;
 }

@@ -7,8 +7,7 @@
 // the real-time clock; without the option the loader does not read them and
 // the writer leaves them in the file as they are.
 #include "database/Sections.h"
-#include "database/Store.h"
-#include "database/Validators.h"
+#include "database/sections/KeyRows.h"
 #include "lookups/Init_IDs.h"
 #include "lookups/LookupTable.h"
 #include "lookups/MacroText.h"
@@ -30,7 +29,9 @@ const char* const kDefaultCodePrefix = "4836";
 constexpr int kMacrosWithoutEEPROM = 90;
 constexpr int kMacrosWithEEPROM = 105;
 
-// One kind of macro: its arrays, count, slot limit, the Converted version
+using D = Declarations;
+
+// One kind of macro: its keys, count, slot limit, the Converted version
 // from which its macros are in the current format, and its report texts.
 struct Kind {
     const char* key;
@@ -40,20 +41,17 @@ struct Kind {
     int slotLimit;
     int currentFrom;      // Converted below this: older three-digit format
     const char* range;    // for the conversion message
-    std::string& (*macro)(int n);
-    std::string& (*code)(int n);
+    KeySlot macro;
+    KeySlot code;
 };
 
 const Kind kKinds[] = {
-    {"Macro", "MacroCode", 40, 0, kMacroSlotsMacros1To40, 738, "1-40",
-     [](int n) -> std::string& { return store().Macro(n); },
-     [](int n) -> std::string& { return store().MacroCode(n); }},
-    {"ShortMacro", "ShortMacroCode", 50, 40, kMacroSlotsMacros41To90, 738, "41-90",
-     [](int n) -> std::string& { return store().ShortMacro(n); },
-     [](int n) -> std::string& { return store().ShortMacroCode(n); }},
+    {"Macro", "MacroCode", 40, 0, kMacroSlotsMacros1To40, 738, "1-40", &storeSlot<&D::Macro>,
+     &storeSlot<&D::MacroCode>},
+    {"ShortMacro", "ShortMacroCode", 50, 40, kMacroSlotsMacros41To90, 738, "41-90", &storeSlot<&D::ShortMacro>,
+     &storeSlot<&D::ShortMacroCode>},
     {"ExtendedMacro", "ExtendedMacroCode", 15, 90, kMacroSlotsMacros91To105, 770, "91-105",
-     [](int n) -> std::string& { return store().ExtendedMacro(n); },
-     [](int n) -> std::string& { return store().ExtendedMacroCode(n); }},
+     &storeSlot<&D::ExtendedMacro>, &storeSlot<&D::ExtendedMacroCode>},
 };
 const Kind& kShortKind = kKinds[1];
 const Kind& kExtendedKind = kKinds[2];
@@ -115,59 +113,61 @@ bool convertOlderFormat(std::string& text)
     return changed;
 }
 
-// The macro text rules, from the value read to its two checks. True when
-// the macro was converted from the older format.
-bool loadMacroText(const Kind& kind, int n, long long convertedVersion)
+KeyRow macroKey(std::string section, bool D::*dirty, std::string name, KeySlot slot, KeyCheck check, std::string def,
+              std::string labelHead = "", std::string labelTail = "", KeyAdjust adjust = {})
 {
-    Declarations& s = store();
-    std::string& value = kind.macro(n);
-    const std::string key = indexedKey(kind.key, n);
-    value = toUpperAscii(readDatKey("Macros", key));
-    if (value.empty()) value = kNoneStored;
-    if (value == kNoneStored) return false;
-    value = NormalizeMacroString(value);
-    bool converted = false;
-    if (convertedVersion < kind.currentFrom && convertOlderFormat(value)) {
-        s.MacrosDirty = true;
-        converted = true;
-    }
-
-    KeySpec keySpec;
-    keySpec.section = "Macros";
-    keySpec.key = key;
-    keySpec.slot = &value;
-    keySpec.defaultValue = kNoneStored;
-    keySpec.notValid = " -- DAT item: ";
-    keySpec.quoteValue = false;
-    keySpec.layout = Layout::B;
-    keySpec.dirty = &s.MacrosDirty;
-
-    keySpec.label = macroLabel(kind, n, false) + ": Contains invalid macro functions";
-    keySpec.check = [](const std::string& v) { return CheckMacroString(v); };
-    checkKey(keySpec);
-
-    keySpec.label = macroLabel(kind, n, true) + ": Exceeds allowed number of macro functions";
-    const int limit = kind.slotLimit;
-    keySpec.check = [limit](const std::string& v) { return MacroByteCount(v) > limit ? 8 : 0; };
-    checkKey(keySpec);
-    return converted;
+    return keyRow(std::move(section), Layout::B, dirty, std::move(name), slot, std::move(check), std::move(def),
+                  std::move(labelHead), std::move(labelTail), std::move(adjust));
 }
 
-void loadMacroCode(const Kind& kind, int n)
+// The macro text rules, from the value read to its two checks, each with
+// an entry of its own. A macro held in the older format is converted and
+// counted in `converted`, when given.
+KeyAdjust macroTextRule(const Kind& kind, bool* converted)
 {
-    Declarations& s = store();
-    KeySpec keySpec;
-    keySpec.section = "Macros";
-    keySpec.key = indexedKey(kind.codeKey, n);
-    keySpec.slot = &kind.code(n);
-    keySpec.before = [](std::string& v) { v = toUpperAscii(trimBlanks(v)); };
-    keySpec.check = [](const std::string& v) { return ValidateDTMFDigits(v, 1, 8); };
-    keySpec.defaultValue = kDefaultCodePrefix + number(kind.firstMacro + n);
-    keySpec.label = codeLabel(kind, n);
-    keySpec.layout = Layout::B;
-    keySpec.quoteValue = &kind == &kShortKind;
-    keySpec.dirty = &s.MacrosDirty;
-    loadKey(keySpec);
+    return [&kind, converted](KeySpec& keySpec, int n) {
+        keySpec.notValid = " -- DAT item: ";
+        keySpec.quoteValue = false;
+        keySpec.label = macroLabel(kind, n, false) + ": Contains invalid macro functions";
+        const long long convertedVersion = numericValue(store().ConvertedVersion);
+        keySpec.before = [&kind, converted, convertedVersion](std::string& v) {
+            v = toUpperAscii(v);
+            if (v.empty()) v = kNoneStored;
+            if (v == kNoneStored) return;
+            v = NormalizeMacroString(v);
+            if (convertedVersion < kind.currentFrom && convertOlderFormat(v)) {
+                store().MacrosDirty = true;
+                if (converted) *converted = true;
+            }
+        };
+        // Then, on what the first check left: the macro's functions must
+        // fit its slots.
+        KeySpec slots = keySpec;
+        slots.label = macroLabel(kind, n, true) + ": Exceeds allowed number of macro functions";
+        slots.check = [limit = kind.slotLimit](const std::string& v) { return MacroByteCount(v) > limit ? 8 : 0; };
+        keySpec.after = [slots](std::string&, bool) { checkKey(slots); };
+    };
+}
+
+// A code's default and label name the macro number.
+KeyAdjust macroCodeRule(const Kind& kind)
+{
+    return [&kind](KeySpec& keySpec, int n) {
+        keySpec.before = [](std::string& v) { v = toUpperAscii(trimBlanks(v)); };
+        keySpec.defaultValue = kDefaultCodePrefix + number(kind.firstMacro + n);
+        keySpec.label = codeLabel(kind, n);
+        keySpec.quoteValue = &kind == &kShortKind;
+    };
+}
+
+// A kind's macro and code, entry by entry.
+std::vector<KeyRow> kindRows(const Kind& kind, bool* converted)
+{
+    return {
+        macroKey("Macros", &D::MacrosDirty, kind.key, kind.macro, codeCheck(CheckMacroString), kNoneStored, "", "",
+                 macroTextRule(kind, converted)),
+        macroKey("Macros", &D::MacrosDirty, kind.codeKey, kind.code, dtmfCheck(8), "", "", "", macroCodeRule(kind)),
+    };
 }
 
 void showConversionMessage(const Kind& kind)
@@ -183,119 +183,101 @@ void showConversionMessage(const Kind& kind)
     prompts().messageBox(box);
 }
 
-void loadKind(const Kind& kind, long long convertedVersion)
+void loadKind(const Kind& kind)
 {
     bool converted = false;
-    for (int n = 1; n <= kind.count; ++n) {
-        if (loadMacroText(kind, n, convertedVersion)) converted = true;
-        loadMacroCode(kind, n);
-    }
+    loadRows(kindRows(kind, &converted), kind.count);
     if (converted) showConversionMessage(kind);
 }
 
-void loadPortToAllow(int n)
+const KeyRow& portToAllowKey()
 {
-    Declarations& s = store();
-    KeySpec keySpec;
-    keySpec.section = "Macros";
-    keySpec.key = indexedKey("PortToAllow", n);
-    keySpec.slot = &s.PortToAllow(n);
-    keySpec.check = [](const std::string& v) { return FindPortSelection(v, 1) == -1 ? 8 : 0; };
-    keySpec.defaultValue = "123";
-    keySpec.label = "Macros: Port Restrictions: Port " + number(n);
-    keySpec.layout = Layout::B;
-    keySpec.dirty = &s.MacrosDirty;
-    loadKey(keySpec);
+    static const KeyRow row = macroKey("Macros", &D::MacrosDirty, "PortToAllow", &storeSlot<&D::PortToAllow>,
+                                       foundCheck([](const std::string& v) { return FindPortSelection(v, 1); }), "123",
+                                       "Macros: Port Restrictions: Port ");
+    return row;
 }
 
 // The receiver macros: an empty value becomes "90" silently; both that and
 // a defaulted value mark the item for the next upload, and neither marks
 // the macro area as changed.
-void loadReceiverMacro(const char* name, TextArray<3>& values, FlagArray<3>& changed, int port)
+void receiverRule(KeySpec& keySpec, int)
 {
-    KeySpec keySpec;
-    keySpec.section = "Macros";
-    keySpec.key = indexedKey(name, port);
-    keySpec.slot = &values(port);
-    bool* flag = &changed(port);
-    keySpec.before = [flag](std::string& v) {
+    keySpec.before = [flag = keySpec.changed](std::string& v) {
         if (v.empty()) {
             v = "90";
             *flag = true;
         }
     };
-    keySpec.check = [](const std::string& v) { return ValidateNumberOrNone(v, 1, 105); };
-    keySpec.defaultValue = "90";
-    keySpec.label = "Macros: Port " + number(port) + " " + name;
-    keySpec.layout = Layout::B;
-    keySpec.changed = flag;
-    loadKey(keySpec);
 }
 
-void loadMessageMacro(int n)
+KeyRow receiverKey(const char* name, KeySlot slot, FlagSlot changed)
 {
-    Declarations& s = store();
-    KeySpec keySpec;
-    keySpec.section = "MessageMacros";
-    keySpec.key = indexedKey("MessageMacro", n);
-    keySpec.slot = &s.MessageMacro(n);
-    const bool emptyIsNone = n > 40;
-    keySpec.before = [&s, emptyIsNone](std::string& v) {
+    KeyRow r = macroKey("Macros", nullptr, name, slot, numberCheck(1, 105), "90", "Macros: Port ",
+                        std::string(" ") + name, receiverRule);
+    r.changed = changed;
+    return r;
+}
+
+const std::vector<KeyRow>& receiverRows()
+{
+    static const std::vector<KeyRow> rows = {
+        receiverKey("RcvMacroActive", &storeSlot<&D::RcvMacroActive>, &storeSlot<&D::RcvMacroActiveChanged>),
+        receiverKey("RcvMacroInactive", &storeSlot<&D::RcvMacroInactive>, &storeSlot<&D::RcvMacroInactiveChanged>),
+    };
+    return rows;
+}
+
+// A message macro is read in upper case and normal form; above 40 (the
+// clock's messages) an empty one is stored as "NONE STORED" and marks the
+// area changed. The writer saves an empty one as "NONE STORED" too.
+void messageRule(KeySpec& keySpec, int n)
+{
+    keySpec.before = [emptyIsNone = n > 40](std::string& v) {
         v = NormalizeWordList(toUpperAscii(v));
         if (emptyIsNone && v.empty()) {
             v = kNoneStored;
-            s.MessageMacrosDirty = true;
+            store().MessageMacrosDirty = true;
         }
     };
-    keySpec.check = [](const std::string& v) { return CheckMessageMacro(v); };
-    keySpec.defaultValue = kNoneStored;
-    keySpec.label = "Message: Number " + number(n);
-    keySpec.layout = Layout::B;
-    keySpec.dirty = &s.MessageMacrosDirty;
-    loadKey(keySpec);
+}
+
+const std::vector<KeyRow>& messageRows()
+{
+    static const std::vector<KeyRow> rows = [] {
+        KeyRow r = macroKey("MessageMacros", &D::MessageMacrosDirty, "MessageMacro", &storeSlot<&D::MessageMacro>,
+                            codeCheck(CheckMessageMacro), kNoneStored, "Message: Number ", "", messageRule);
+        r.written = [](std::string& stored) {
+            if (stored.empty()) stored = kNoneStored;
+            return stored;
+        };
+        return std::vector<KeyRow>{r};
+    }();
+    return rows;
 }
 
 } // namespace
 
 void LoadMacroKeys()
 {
-    Declarations& s = store();
-    const long long convertedVersion = numericValue(s.ConvertedVersion);
-    for (int k = 0; k < kindCount(); ++k) loadKind(kKinds[k], convertedVersion);
-    for (int n = 1; n <= allowCount(); ++n) loadPortToAllow(n);
-    for (int p = 1; p <= 3; ++p) {
-        loadReceiverMacro("RcvMacroActive", s.RcvMacroActive, s.RcvMacroActiveChanged, p);
-        loadReceiverMacro("RcvMacroInactive", s.RcvMacroInactive, s.RcvMacroInactiveChanged, p);
-    }
-    for (int n = 1; n <= messageCount(); ++n) loadMessageMacro(n);
+    for (int k = 0; k < kindCount(); ++k) loadKind(kKinds[k]);
+    loadRows({portToAllowKey()}, allowCount());
+    loadRows(receiverRows(), 3);
+    loadRows(messageRows(), messageCount());
 }
 
 void LoadExtendedMacroKeys()
 {
-    loadKind(kExtendedKind, numericValue(store().ConvertedVersion));
-    for (int n = kMacrosWithoutEEPROM + 1; n <= kMacrosWithEEPROM; ++n) loadPortToAllow(n);
+    loadKind(kExtendedKind);
+    for (int n = kMacrosWithoutEEPROM + 1; n <= kMacrosWithEEPROM; ++n) loadKey(keyOfRow(portToAllowKey(), n));
 }
 
 void WriteMacroKeys(DatWriter& w)
 {
-    Declarations& s = store();
-    for (int k = 0; k < kindCount(); ++k) {
-        const Kind& kind = kKinds[k];
-        for (int n = 1; n <= kind.count; ++n) {
-            w.put("Macros", kind.key, n, kind.macro(n));
-            w.put("Macros", kind.codeKey, n, kind.code(n));
-        }
-    }
-    for (int n = 1; n <= allowCount(); ++n) w.put("Macros", "PortToAllow", n, s.PortToAllow(n));
-    for (int n = 1; n <= messageCount(); ++n) {
-        std::string& m = s.MessageMacro(n);
-        if (m.empty()) m = kNoneStored;
-        w.put("MessageMacros", "MessageMacro", n, m);
-    }
-    for (int p = 1; p <= 3; ++p) {
-        w.put("Macros", "RcvMacroActive", p, s.RcvMacroActive(p));
-        w.put("Macros", "RcvMacroInactive", p, s.RcvMacroInactive(p));
-    }
+    for (int k = 0; k < kindCount(); ++k) writeRows(w, kindRows(kKinds[k], nullptr), kKinds[k].count);
+    writeRows(w, {portToAllowKey()}, allowCount());
+    writeRows(w, messageRows(), messageCount());
+    writeRows(w, receiverRows(), 3);
 }
 
 } // namespace pelix

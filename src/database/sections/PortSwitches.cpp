@@ -2,131 +2,148 @@
 // thresholds, and the two switches for all ports. (The tail message and
 // logic alarm keys of the same section load with the timers.)
 #include "database/Sections.h"
-#include "database/Store.h"
-#include "database/Validators.h"
+#include "database/sections/KeyRows.h"
 #include "lookups/Init_PortSwitches.h"
 
 namespace pelix {
 
 namespace {
 
-using PortArray = TextArray<3> Declarations::*;
+using D = Declarations;
 
-enum class Repair { None, EmptyIsOne, EmptyIsZero, Code208IsOne };
+KeyRow switchKey(std::string name, KeySlot slot, std::string def, std::string labelHead, std::string labelTail = "",
+                 KeyAdjust adjust = {})
+{
+    return keyRow("PortSwitches", Layout::B, &D::PortSwitchesDirty, std::move(name), slot, switchCheck(),
+                  std::move(def), std::move(labelHead), std::move(labelTail), std::move(adjust));
+}
 
-struct SwitchKey {
-    const char* name;
-    PortArray array;
-    const char* defaultValue;
-    const char* labelHead;  // before the port number
-    const char* labelTail;  // after the port number
-    Repair repair = Repair::None;
-    bool accessMode = false;
-};
+// A per-port switch: the index is the port.
+KeyRow portSwitch(std::string name, KeySlot slot, std::string def, std::string labelTail, KeyAdjust adjust = {})
+{
+    return switchKey(std::move(name), slot, std::move(def), "Port Switches: Port ", std::move(labelTail),
+                     std::move(adjust));
+}
+
+void emptyIsOne(KeySpec& keySpec, int)
+{
+    emptyBecomes(keySpec, "1", false);
+}
+
+void emptyIsZero(KeySpec& keySpec, int)
+{
+    emptyBecomes(keySpec, "0", false);
+}
+
+// The older code 208 reads as "1" and marks the area changed.
+void code208Rule(KeySpec& keySpec, int)
+{
+    keySpec.before = [](std::string& v) {
+        if (v == "208") {
+            v = "1";
+            store().PortSwitchesDirty = true;
+        }
+    };
+}
+
+KeyRow accessMode()
+{
+    KeyRow r = portSwitch("PLAccess", &storeSlot<&D::PLAccess>, "0", ": Access Mode");
+    r.check = foundCheck(FindPLAccessMode);
+    return r;
+}
 
 // In reading order, which is also the writer's order.
-const SwitchKey kSwitches[] = {
-    {"TxEnable", &Declarations::TxEnable, "1", "Port Switches: Port ", ": Transmitter Enable"},
-    {"RxEnable", &Declarations::RxEnable, "1", "Port Switches: Port ", ": Receiver Enable", Repair::EmptyIsOne},
-    {"FDup", &Declarations::FDup, "1", "Port Switches: Port ", ": Repeater Mode"},
-    {"SpeechOverride", &Declarations::SpeechOverride, "1", "Port Switches: Port ", ": Speech Override",
-     Repair::Code208IsOne},
-    {"SpeechIDOverride", &Declarations::SpeechIDOverride, "1", "Port Switches: Port ", ": Speech ID Override"},
-    {"PLAccess", &Declarations::PLAccess, "0", "Port Switches: Port ", ": Access Mode", Repair::None, true},
-    {"DTMFEnable", &Declarations::DTMFEnable, "1", "Port Switches: Port ", ": DTMF Enable"},
-    {"DTMFNeedPL", &Declarations::DTMFNeedPL, "1", "Port Switches: Port ", ": DTMF Require Tone"},
-    {"DTMFMute", &Declarations::DTMFMute, "1", "Port Switches: Port ", ": DTMF Mute"},
-    {"DTMFCovertone", &Declarations::DTMFCovertone, "1", "Port Switches: Port ", ": DTMF Covertone",
-     Repair::EmptyIsOne},
-    {"MonMix", &Declarations::MonMix, "1", "Port Switches: Port ", ": Monitor Mix"},
-    {"Kerchunk", &Declarations::Kerchunk, "1", "Port Switches: Port ", ": Kerchunk Filter"},
-    {"CTCSSID", &Declarations::CTCSSID, "0", "Port Switches: Port ", ": Tone Encode Control: ON During ID/Speech"},
-    {"CTCSSCT", &Declarations::CTCSSCT, "1", "Port Switches: Port ", ": Tone Encode Control: Timer Starts After"},
-    {"PLEncodePolarity", &Declarations::PLEncodePolarity, "0", "Port Switches: Tone Encode Polarity: Port ", ""},
-    {"COSClose", &Declarations::COSClose, "0", "Port Switches: DTMF Evaluate On Closure: Port ", "",
-     Repair::EmptyIsZero},
-    {"IDStartSelect", &Declarations::IDStartSelect, "0", "Port Switches: ID Start Select:  Port ", ""},
-};
-
-KeySpec switchSpec(const std::string& key, std::string& slot, const std::string& def, const std::string& label)
+const std::vector<KeyRow>& switchRows()
 {
-    KeySpec keySpec;
-    keySpec.section = "PortSwitches";
-    keySpec.key = key;
-    keySpec.slot = &slot;
-    keySpec.check = [](const std::string& v) { return ValidateBoolean(v); };
-    keySpec.defaultValue = def;
-    keySpec.label = label;
-    keySpec.layout = Layout::B;
-    keySpec.dirty = &store().PortSwitchesDirty;
-    return keySpec;
+    static const std::vector<KeyRow> rows = {
+        portSwitch("TxEnable", &storeSlot<&D::TxEnable>, "1", ": Transmitter Enable"),
+        portSwitch("RxEnable", &storeSlot<&D::RxEnable>, "1", ": Receiver Enable", emptyIsOne),
+        portSwitch("FDup", &storeSlot<&D::FDup>, "1", ": Repeater Mode"),
+        portSwitch("SpeechOverride", &storeSlot<&D::SpeechOverride>, "1", ": Speech Override", code208Rule),
+        portSwitch("SpeechIDOverride", &storeSlot<&D::SpeechIDOverride>, "1", ": Speech ID Override"),
+        accessMode(),
+        portSwitch("DTMFEnable", &storeSlot<&D::DTMFEnable>, "1", ": DTMF Enable"),
+        portSwitch("DTMFNeedPL", &storeSlot<&D::DTMFNeedPL>, "1", ": DTMF Require Tone"),
+        portSwitch("DTMFMute", &storeSlot<&D::DTMFMute>, "1", ": DTMF Mute"),
+        portSwitch("DTMFCovertone", &storeSlot<&D::DTMFCovertone>, "1", ": DTMF Covertone", emptyIsOne),
+        portSwitch("MonMix", &storeSlot<&D::MonMix>, "1", ": Monitor Mix"),
+        portSwitch("Kerchunk", &storeSlot<&D::Kerchunk>, "1", ": Kerchunk Filter"),
+        portSwitch("CTCSSID", &storeSlot<&D::CTCSSID>, "0", ": Tone Encode Control: ON During ID/Speech"),
+        portSwitch("CTCSSCT", &storeSlot<&D::CTCSSCT>, "1", ": Tone Encode Control: Timer Starts After"),
+        switchKey("PLEncodePolarity", &storeSlot<&D::PLEncodePolarity>, "0",
+                  "Port Switches: Tone Encode Polarity: Port "),
+        switchKey("COSClose", &storeSlot<&D::COSClose>, "0", "Port Switches: DTMF Evaluate On Closure: Port ", "",
+                  emptyIsZero),
+        switchKey("IDStartSelect", &storeSlot<&D::IDStartSelect>, "0", "Port Switches: ID Start Select:  Port "),
+    };
+    return rows;
+}
+
+// A threshold sets the port's change flag, not the Dirty flag, and its
+// entry words the default in a line of its own.
+void rssiRule(KeySpec& keySpec, int index)
+{
+    keySpec.notValid = " not valid ";
+    keySpec.lastLine = "Value has been defaulted to '50'";
+    numericAfter(keySpec, index);
+}
+
+KeyRow rssiKey(std::string name, KeySlot slot)
+{
+    KeyRow r = keyRow("PortSwitches", Layout::B, nullptr, std::move(name), slot, numberCheck(0, 100), "50",
+                      "RSSI Threshold Port: ", "", rssiRule);
+    r.changed = &storeSlot<&D::RSSIChanged>;
+    return r;
+}
+
+const std::vector<KeyRow>& rssiRows()
+{
+    static const std::vector<KeyRow> rows = {
+        rssiKey("RSSILow", &storeSlot<&D::RSSILow>),
+        rssiKey("RSSIHigh", &storeSlot<&D::RSSIHigh>),
+    };
+    return rows;
+}
+
+// The writer puts each port's thresholds after its switches.
+const std::vector<KeyRow>& portWriteRows()
+{
+    static const std::vector<KeyRow> rows = [] {
+        std::vector<KeyRow> r = switchRows();
+        r.insert(r.end(), rssiRows().begin(), rssiRows().end());
+        return r;
+    }();
+    return rows;
+}
+
+const std::vector<KeyRow>& allPortRows()
+{
+    static const std::vector<KeyRow> rows = {
+        switchKey("AllowTerminatorSpeech", &storeSlot<&D::AllowTerminatorSpeech>, "0",
+                  "Port Switches: Allow Speech w/ Terminator"),
+        switchKey("TxKeySelect", &storeSlot<&D::TxKeySelect>, "0", "Port Switches: Select Tx Timer"),
+    };
+    return rows;
 }
 
 } // namespace
 
 void LoadRSSIKeys()
 {
-    Declarations& s = store();
-    for (int p = 1; p <= 3; ++p) {
-        for (auto [name, array] : {std::pair{"RSSILow", &s.RSSILow}, std::pair{"RSSIHigh", &s.RSSIHigh}}) {
-            KeySpec keySpec;
-            keySpec.section = "PortSwitches";
-            keySpec.key = indexedKey(name, p);
-            keySpec.slot = &(*array)(p);
-            keySpec.check = [](const std::string& v) { return ValidateNumberOrNone(v, 0, 100); };
-            keySpec.defaultValue = "50";
-            keySpec.label = "RSSI Threshold Port: " + std::to_string(p);
-            keySpec.notValid = " not valid ";
-            keySpec.layout = Layout::B;
-            keySpec.lastLine = "Value has been defaulted to '50'";
-            keySpec.changed = &s.RSSIChanged(p);
-            keySpec.after = [](std::string& v, bool defaulted) {
-                if (!defaulted) v = numericText(v);
-            };
-            loadKey(keySpec);
-        }
-    }
+    loadRows(rssiRows(), 3);
 }
 
 void LoadPortSwitchKeys()
 {
-    Declarations& s = store();
-    for (int p = 1; p <= 3; ++p) {
-        for (const SwitchKey& k : kSwitches) {
-            KeySpec keySpec = switchSpec(indexedKey(k.name, p), (s.*k.array)(p), k.defaultValue,
-                                      k.labelHead + std::to_string(p) + k.labelTail);
-            if (k.accessMode) keySpec.check = [](const std::string& v) { return FindPLAccessMode(v) == -1 ? 8 : 0; };
-            switch (k.repair) {
-            case Repair::None: break;
-            case Repair::EmptyIsOne: keySpec.before = [](std::string& v) { if (v.empty()) v = "1"; }; break;
-            case Repair::EmptyIsZero: keySpec.before = [](std::string& v) { if (v.empty()) v = "0"; }; break;
-            case Repair::Code208IsOne:
-                keySpec.before = [&s](std::string& v) {
-                    if (v == "208") {
-                        v = "1";
-                        s.PortSwitchesDirty = true;
-                    }
-                };
-                break;
-            }
-            loadKey(keySpec);
-        }
-    }
-    loadKey(switchSpec("AllowTerminatorSpeech", s.AllowTerminatorSpeech, "0",
-                       "Port Switches: Allow Speech w/ Terminator"));
-    loadKey(switchSpec("TxKeySelect", s.TxKeySelect, "0", "Port Switches: Select Tx Timer"));
+    loadRows(switchRows(), 3);
+    loadRows(allPortRows(), 0);
 }
 
 void WritePortSwitchKeys(DatWriter& w)
 {
-    const Declarations& s = store();
-    for (int p = 1; p <= 3; ++p) {
-        for (const SwitchKey& k : kSwitches) w.put("PortSwitches", k.name, p, (s.*k.array)(p));
-        w.put("PortSwitches", "RSSILow", p, s.RSSILow(p));
-        w.put("PortSwitches", "RSSIHigh", p, s.RSSIHigh(p));
-    }
-    w.put("PortSwitches", "AllowTerminatorSpeech", s.AllowTerminatorSpeech);
-    w.put("PortSwitches", "TxKeySelect", s.TxKeySelect);
+    writeRows(w, portWriteRows(), 3);
+    writeRows(w, allPortRows(), 0);
 }
 
 } // namespace pelix

@@ -3,9 +3,8 @@
 // each with an entry of its own wording; later steps see the value as the
 // earlier ones left it.
 #include "database/Sections.h"
-#include "database/Store.h"
-#include "database/Validators.h"
 #include "database/sections/FactoryCodes.h"
+#include "database/sections/KeyRows.h"
 #include "lookups/Init_Alarms_Remote.h"
 
 #include <algorithm>
@@ -13,6 +12,8 @@
 namespace pelix {
 
 namespace {
+
+using D = Declarations;
 
 const char* const kSection = "Remote";
 const char* const kNotValid = " not valid -- DAT item: ";
@@ -67,122 +68,139 @@ bool repair(std::string& value, const Step& step)
     return checkKey(keySpec);
 }
 
-std::string readMemoryKey(const char* name, int m) { return toUpperAscii(readDatKey(kSection, indexedKey(name, m))); }
-
-void loadFrequency(int m)
+// The memory keys: a key's rule reads the value through its repair steps,
+// which report on their own; the index is the memory's number.
+void frequencyRule(KeySpec& keySpec, int m)
 {
-    std::string& v = store().FreqString(m);
-    const std::string key = indexedKey("FreqString", m);
-    v = readDatKey(kSection, key);
-    v.erase(std::remove(v.begin(), v.end(), ' '), v.end());
-    v = toUpperAscii(v);
-    repair(v, {v == "NONE" || (m > 10 && v.empty()), {ramHead(m, "Ram_Freqstring"), kNotValid, v}, kDefaultFrequency});
-    // A warning, although the value is replaced like the others.
-    repair(v, {!v.empty() && v != "NONE" && v.size() < 7,
-               {memoriesHead(m, "Frequency"), " less than required number of digits -- DAT item: ", key},
-               kDefaultFrequency, 0, "Value has been padded to "});
-    repair(v, {CheckFrequencyDigits(v, m) == 8, {memoriesHead(m, "Frequency"), kNotValid, key}, kDefaultFrequency});
-    // The last digit is the offset; only it is replaced, and the entry
-    // quotes it alone.
-    std::string offset = v.substr(v.size() - 1);
-    if (repair(offset, {ValidateNumberOrNone(offset, 1, 3) != 0, {memoriesHead(m, "Offset"), kNotValid, key}, "2"}))
-        v.back() = offset[0];
+    keySpec.before = [m, key = keySpec.key](std::string& v) {
+        v.erase(std::remove(v.begin(), v.end(), ' '), v.end());
+        v = toUpperAscii(v);
+        repair(v, {v == "NONE" || (m > 10 && v.empty()), {ramHead(m, "Ram_Freqstring"), kNotValid, v},
+                   kDefaultFrequency});
+        // A warning, although the value is replaced like the others.
+        repair(v, {!v.empty() && v != "NONE" && v.size() < 7,
+                   {memoriesHead(m, "Frequency"), " less than required number of digits -- DAT item: ", key},
+                   kDefaultFrequency, 0, "Value has been padded to "});
+        repair(v, {CheckFrequencyDigits(v, m) == 8, {memoriesHead(m, "Frequency"), kNotValid, key},
+                   kDefaultFrequency});
+        // The last digit is the offset; only it is replaced, and the entry
+        // quotes it alone.
+        std::string offset = v.substr(v.size() - 1);
+        if (repair(offset,
+                   {ValidateNumberOrNone(offset, 1, 3) != 0, {memoriesHead(m, "Offset"), kNotValid, key}, "2"}))
+            v.back() = offset[0];
+    };
 }
 
-void loadCTCSS(int m)
+void ctcssRule(KeySpec& keySpec, int m)
 {
-    std::string& v = store().CTCSS(m);
-    v = readMemoryKey("CTCSS", m);
-    repair(v, {v.empty() || v == "NONE", {ramHead(m, "Ram_CTCSS"), kNotValid, v}, "10"});
-    if (v.size() == 1) v = "0" + v;
-    repair(v, {CheckCTCSSCode(v, m) == 8, {memoriesHead(m, "CTCSS Code"), " valid", ""}, "10"});
+    keySpec.before = [m](std::string& v) {
+        v = toUpperAscii(v);
+        repair(v, {v.empty() || v == "NONE", {ramHead(m, "Ram_CTCSS"), kNotValid, v}, "10"});
+        if (v.size() == 1) v = "0" + v;
+        repair(v, {CheckCTCSSCode(v, m) == 8, {memoriesHead(m, "CTCSS Code"), " valid", ""}, "10"});
+    };
 }
 
 // CTCSSMode and RadioMode: empty fails everywhere, "NONE" above memory 10.
 bool missingMode(const std::string& v, int m) { return v.empty() || (m > 10 && v == "NONE"); }
 
-void loadCTCSSMode(int m)
+void ctcssModeRule(KeySpec& keySpec, int m)
 {
-    std::string& v = store().CTCSSMode(m);
-    v = readMemoryKey("CTCSSMode", m);
-    repair(v, {missingMode(v, m), {ramHead(m, "Ram_CTCSSMode"), kNotValid, v}, "0"});
-    repair(v, {CheckCTCSSMode(v, m) == 8, {memoriesHead(m, "CTCSS Off/En/Dec"), kNotValid, v}, "0"});
+    keySpec.before = [m](std::string& v) {
+        v = toUpperAscii(v);
+        repair(v, {missingMode(v, m), {ramHead(m, "Ram_CTCSSMode"), kNotValid, v}, "0"});
+        repair(v, {CheckCTCSSMode(v, m) == 8, {memoriesHead(m, "CTCSS Off/En/Dec"), kNotValid, v}, "0"});
+    };
 }
 
-void loadRadioMode(int m)
+void radioModeRule(KeySpec& keySpec, int m)
 {
-    std::string& v = store().RadioMode(m);
-    v = readMemoryKey("RadioMode", m);
-    repair(v, {missingMode(v, m), {ramHead(m, "Ram_RadioMode"), kNotValid, v}, "4"});
-    if (v == "0") v = "4";
-    repair(v, {CheckRadioMode(v, m) == 8,
-               {"Logic Alarms/R Base: Memory Number " + std::to_string(m) + ": Ram_RadioMode(", kNotValid,
-                indexedKey("RadioMode", m)},
-               "4"});
+    keySpec.before = [m, key = keySpec.key](std::string& v) {
+        v = toUpperAscii(v);
+        repair(v, {missingMode(v, m), {ramHead(m, "Ram_RadioMode"), kNotValid, v}, "4"});
+        if (v == "0") v = "4";
+        repair(v, {CheckRadioMode(v, m) == 8,
+                   {"Logic Alarms/R Base: Memory Number " + std::to_string(m) + ": Ram_RadioMode(", kNotValid, key},
+                   "4"});
+    };
 }
 
-KeySpec setupSpec(const char* key, std::string& slot, const char* what, std::string defaultValue)
+KeyRow memoryKey(std::string name, KeySlot slot, KeyAdjust rule)
 {
-    KeySpec keySpec;
-    keySpec.section = kSection;
-    keySpec.key = key;
-    keySpec.slot = &slot;
-    keySpec.defaultValue = std::move(defaultValue);
-    keySpec.label = std::string("Logic Alarms/R Base: Remote Base Setup: ") + what;
-    keySpec.layout = Layout::B;
-    keySpec.dirty = &store().RemoteDirty;
-    return keySpec;
+    KeyRow r;
+    r.name = std::move(name);
+    r.section = kSection;
+    r.slot = slot;
+    r.adjust = std::move(rule);
+    return r;
+}
+
+// Without the clock the file's memories 11 to 40 stay as they are.
+const std::vector<KeyRow>& memoryRows()
+{
+    static const std::vector<KeyRow> rows = {
+        memoryKey("FreqString", &storeSlot<&D::FreqString>, frequencyRule),
+        memoryKey("CTCSS", &storeSlot<&D::CTCSS>, ctcssRule),
+        memoryKey("CTCSSMode", &storeSlot<&D::CTCSSMode>, ctcssModeRule),
+        memoryKey("RadioMode", &storeSlot<&D::RadioMode>, radioModeRule),
+    };
+    return rows;
+}
+
+KeyRow setupKey(std::string name, KeySlot slot, KeyCheck check, std::string def, std::string what,
+                KeyAdjust adjust = {})
+{
+    return keyRow(kSection, Layout::B, &D::RemoteDirty, std::move(name), slot, std::move(check), std::move(def),
+                  "Logic Alarms/R Base: Remote Base Setup: " + what, "", std::move(adjust));
+}
+
+const KeyRow& radioTypeKey()
+{
+    static const KeyRow row = setupKey("RadioType", &storeSlot<&D::RadioType>, foundCheck(FindRadioType), "2",
+                                       "Radio Type");
+    return row;
+}
+
+const KeyRow& yaesuTypeKey()
+{
+    static const KeyRow row = setupKey("YaesuType", &storeSlot<&D::YaesuType>, foundCheck(FindYaesuType), "1",
+                                       "Yaesu Type", numericAfter);
+    return row;
+}
+
+const KeyRow& prefixKey()
+{
+    static const KeyRow row =
+        setupKey("RemoteBasePrefix", &storeSlot<&D::RemoteBasePrefix>, dtmfCheck(5),
+                 std::string(factory::kRemoteBasePrefix), "Remote Base Prefix", upperBefore);
+    return row;
+}
+
+const std::vector<KeyRow>& setupRows()
+{
+    static const std::vector<KeyRow> rows = {radioTypeKey(), yaesuTypeKey(), prefixKey()};
+    return rows;
 }
 
 } // namespace
 
 void LoadRemoteKeys()
 {
-    Declarations& s = store();
-
-    KeySpec radio = setupSpec("RadioType", s.RadioType, "Radio Type", "2");
-    radio.check = [](const std::string& v) { return FindRadioType(v) == -1 ? 8 : 0; };
-    loadKey(radio);
-
+    loadKey(keyOfRow(radioTypeKey(), 0));
     // The Yaesu model matters only for the Yaesu interface.
-    if (s.RadioType == "3") {
-        KeySpec yaesu = setupSpec("YaesuType", s.YaesuType, "Yaesu Type", "1");
-        yaesu.check = [](const std::string& v) { return FindYaesuType(v) == -1 ? 8 : 0; };
-        yaesu.after = [](std::string& v, bool defaulted) {
-            if (!defaulted) v = numericText(v);
-        };
-        loadKey(yaesu);
-    } else {
-        s.YaesuType = "0";
-    }
-
-    KeySpec prefix = setupSpec("RemoteBasePrefix", s.RemoteBasePrefix, "Remote Base Prefix",
-                               std::string(factory::kRemoteBasePrefix));
-    prefix.before = [](std::string& v) { v = toUpperAscii(v); };
-    prefix.check = [](const std::string& v) { return ValidateDTMFDigits(v, 1, 5); };
-    loadKey(prefix);
-
-    for (int m = 1; m <= memoryCount(); ++m) {
-        loadFrequency(m);
-        loadCTCSS(m);
-        loadCTCSSMode(m);
-        loadRadioMode(m);
-    }
+    if (store().RadioType == "3")
+        loadKey(keyOfRow(yaesuTypeKey(), 0));
+    else
+        store().YaesuType = "0";
+    loadKey(keyOfRow(prefixKey(), 0));
+    loadRows(memoryRows(), memoryCount());
 }
 
 void WriteRemoteKeys(DatWriter& w)
 {
-    const Declarations& s = store();
-    w.put(kSection, "RadioType", s.RadioType);
-    w.put(kSection, "YaesuType", s.YaesuType);
-    w.put(kSection, "RemoteBasePrefix", s.RemoteBasePrefix);
-    // Without the clock the file's memories 11 to 40 stay as they are.
-    for (int m = 1; m <= memoryCount(); ++m) {
-        w.put(kSection, "FreqString", m, s.FreqString(m));
-        w.put(kSection, "CTCSS", m, s.CTCSS(m));
-        w.put(kSection, "CTCSSMode", m, s.CTCSSMode(m));
-        w.put(kSection, "RadioMode", m, s.RadioMode(m));
-    }
+    writeRows(w, setupRows(), 0);
+    writeRows(w, memoryRows(), memoryCount());
 }
 
 } // namespace pelix

@@ -30,7 +30,7 @@ KeyRow dstKey(std::string name, KeySlot slot, KeyCheck check, std::string def, s
 {
     KeyRow r = schedulerKey(std::move(name), slot, std::move(check), std::move(def), std::move(label));
     r.dirty = nullptr;
-    r.changed = &D::DSTChanged;
+    r.changed = &storeSlot<&D::DSTChanged>;
     return r;
 }
 

@@ -72,12 +72,10 @@ void alarmMacroRule(KeySpec& keySpec, int index)
 }
 
 // An aux timer that passes keeps only its numeric value; a default stays.
-void auxTimerRule(KeySpec& keySpec, int)
+void auxTimerRule(KeySpec& keySpec, int index)
 {
     keySpec.defaultedPrefix = "Defaulted to '";
-    keySpec.after = [](std::string& v, bool defaulted) {
-        if (!defaulted) v = numericText(v);
-    };
+    numericAfter(keySpec, index);
 }
 
 // In reading order; the writer puts TailMessageNum before AnnounceTime.

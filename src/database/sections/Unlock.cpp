@@ -6,15 +6,16 @@
 // box tells the user at once, because every later upload depends on it.
 // Saving drops the new codes: they are sent at once or not at all.
 #include "database/Sections.h"
-#include "database/Store.h"
-#include "database/Validators.h"
 #include "database/sections/FactoryCodes.h"
+#include "database/sections/KeyRows.h"
 #include "lookups/PortSelections.h"
 #include "platform/Platform.h"
 
 namespace pelix {
 
 namespace {
+
+using D = Declarations;
 
 const char* const kSection = "Unlock";
 const char* const kCRLF = "\r\n";
@@ -37,63 +38,124 @@ void invalidCodeBox(const std::string& title, const std::string& what, const std
 }
 
 // An access code: upper-cased, 1..maxLength DTMF keys, the factory code in
-// place of a failed one, then the box.
-void loadAccessCode(const std::string& key, std::string& slot, int maxLength, std::string_view factoryCode,
-                    const std::string& labelEnd, std::function<void()> box)
+// place of a failed one, then the box that its rule names.
+KeyRow accessCode(std::string name, KeySlot slot, int maxLength, std::string_view factoryCode,
+                  std::string labelHead, KeyAdjust boxRule)
 {
-    KeySpec keySpec;
-    keySpec.section = kSection;
-    keySpec.key = key;
-    keySpec.slot = &slot;
-    keySpec.before = [](std::string& v) { v = toUpperAscii(v); };
-    keySpec.check = [maxLength](const std::string& v) {
-        return ValidateDTMFDigits(v, 1, static_cast<std::int16_t>(maxLength));
+    return keyRow(kSection, Layout::B, nullptr, std::move(name), slot, dtmfCheck(maxLength),
+                  std::string(factoryCode), "Special Codes/Autopatch: Unlock/Lock/Terminator: " + labelHead, "",
+                  [boxRule = std::move(boxRule)](KeySpec& keySpec, int index) {
+                      upperBefore(keySpec, index);
+                      boxRule(keySpec, index);
+                  });
+}
+
+// The box follows the report entry of a defaulted code.
+void boxWhenDefaulted(KeySpec& keySpec, std::function<void()> box)
+{
+    keySpec.after = [box = std::move(box)](std::string&, bool defaulted) {
+        if (defaulted) box();
     };
-    keySpec.defaultValue = std::string(factoryCode);
-    keySpec.label = "Special Codes/Autopatch: Unlock/Lock/Terminator: " + labelEnd;
-    keySpec.layout = Layout::B;
-    if (loadKey(keySpec)) box();
 }
 
-// A new code waiting to be sent: no test.
-void loadNewCode(const std::string& key, std::string& slot)
+// Each port has its own factory unlock code.
+void portUnlockRule(KeySpec& keySpec, int port)
 {
-    slot = toUpperAscii(readDatKey(kSection, key));
+    keySpec.defaultValue = std::string(factory::kUnlockCode[port - 1]);
+    const std::string n = std::to_string(port);
+    boxWhenDefaulted(keySpec,
+                     [n] { invalidCodeBox("INVALID UNLOCK CODE", "Unlock Code", " for Port " + n, "unlock code"); });
 }
 
-KeySpec regenSpec(const char* name, int i, std::string& slot, const char* labelEnd, std::string defaultValue)
+void lockRule(KeySpec& keySpec, int)
 {
-    KeySpec keySpec;
-    keySpec.section = kSection;
-    keySpec.key = indexedKey(name, i);
-    keySpec.slot = &slot;
-    keySpec.defaultValue = std::move(defaultValue);
-    keySpec.label = std::string("Special Codes/Autopatch: User DTMF Regenerate: ") + labelEnd;
-    keySpec.layout = Layout::B;
-    // A default goes to the controller with the next upload of the changes.
-    keySpec.changed = &store().DTMFRegenChanged(i);
-    return keySpec;
+    boxWhenDefaulted(keySpec, [] { invalidCodeBox("INVALID LOCK CODE", "Lock Code", "", "lock code"); });
 }
 
-void loadRegenEntry(int i)
+// The terminator's box keeps its fixed wording, which names the factory lock code.
+void terminatorRule(KeySpec& keySpec, int)
 {
-    Declarations& s = store();
+    boxWhenDefaulted(keySpec, [] { invalidCodeBox("INVALID TERMINATOR CODE", "Terminator Code", "", "lock code"); });
+}
 
-    KeySpec prefix = regenSpec("DTMFRegenPrefix", i, s.DTMFRegenPrefix(i), "User DTMF Prefix",
-                               std::string(factory::kRegenPrefix[i - 1]));
-    prefix.before = [](std::string& v) { v = toUpperAscii(v); };
-    prefix.check = [](const std::string& v) { return ValidateDTMFDigits(v, 1, 6); };
-    loadKey(prefix);
+// A new code waiting to be sent: upper-cased, no test. It lives only until
+// the save, which empties it in memory and in the file.
+KeyRow newCode(std::string name, KeySlot slot, KeyAdjust rule = upperBefore)
+{
+    KeyRow r;
+    r.name = std::move(name);
+    r.section = kSection;
+    r.slot = slot;
+    r.adjust = std::move(rule);
+    r.written = [](std::string& stored) {
+        stored.clear();
+        return stored;
+    };
+    return r;
+}
 
-    KeySpec port = regenSpec("DTMFPort", i, s.DTMFPort(i), "Send To Port", "1");
-    port.check = [](const std::string& v) { return FindPortSelection(v, 3) == -1 ? 8 : 0; };
-    loadKey(port);
+void newTerminatorRule(KeySpec& keySpec, int)
+{
+    keySpec.before = [](std::string& v) { v = trimBlanks(toUpperAscii(v)); };
+}
 
-    KeySpec macro = regenSpec("DTMFSpeech", i, s.DTMFSpeech(i), "Macro To Use", "0");
-    macro.check = [](const std::string& v) { return ValidateNumberOrNone(v, 0, 105); };
-    macro.lastLine = "Value has been defaulted to '0' (NONE)";
-    macro.after = [](std::string& v, bool) { v = twoDigitForm(v); };
-    loadKey(macro);
+const std::vector<KeyRow>& portCodeRows()
+{
+    static const std::vector<KeyRow> rows = {
+        accessCode("CurrentPortUnlock", &storeSlot<&D::CurrentPortUnlock>, 8, "", "Port ", portUnlockRule),
+        newCode("NewPortUnlock", &storeSlot<&D::NewPortUnlock>),
+    };
+    return rows;
+}
+
+const std::vector<KeyRow>& codeRows()
+{
+    static const std::vector<KeyRow> rows = {
+        accessCode("Lock", &storeSlot<&D::Lock>, 4, factory::kLockCode, "Lock", lockRule),
+        newCode("NewLock", &storeSlot<&D::NewLock>),
+        accessCode("Terminator", &storeSlot<&D::Terminator>, 1, factory::kTerminator, "Terminator", terminatorRule),
+        newCode("NewTerminator", &storeSlot<&D::NewTerminator>, newTerminatorRule),
+    };
+    return rows;
+}
+
+// A user DTMF regenerate entry: a default goes to the controller with the
+// next upload of the changes.
+KeyRow regenKey(std::string name, KeySlot slot, KeyCheck check, std::string def, std::string label,
+                KeyAdjust rule = {})
+{
+    KeyRow r = keyRow(kSection, Layout::B, nullptr, std::move(name), slot, std::move(check), std::move(def),
+                      "Special Codes/Autopatch: User DTMF Regenerate: " + label, "", std::move(rule));
+    r.labelIndex = false;
+    r.changed = &storeSlot<&D::DTMFRegenChanged>;
+    return r;
+}
+
+// Each entry has its own factory prefix.
+void regenPrefixRule(KeySpec& keySpec, int i)
+{
+    upperBefore(keySpec, i);
+    keySpec.defaultValue = std::string(factory::kRegenPrefix[i - 1]);
+}
+
+void regenMacroRule(KeySpec& keySpec, int i)
+{
+    twoDigitAfter(keySpec, i);
+    keySpec.lastLine = "Value has been defaulted to '0' (NONE)";
+}
+
+const std::vector<KeyRow>& regenRows()
+{
+    static const std::vector<KeyRow> rows = {
+        regenKey("DTMFRegenPrefix", &storeSlot<&D::DTMFRegenPrefix>, dtmfCheck(6), "", "User DTMF Prefix",
+                 regenPrefixRule),
+        regenKey("DTMFPort", &storeSlot<&D::DTMFPort>, foundCheck([](const std::string& v) {
+                     return FindPortSelection(v, 3);
+                 }),
+                 "1", "Send To Port"),
+        regenKey("DTMFSpeech", &storeSlot<&D::DTMFSpeech>, numberCheck(0, 105), "0", "Macro To Use", regenMacroRule),
+    };
+    return rows;
 }
 
 } // namespace
@@ -101,24 +163,8 @@ void loadRegenEntry(int i)
 void LoadUnlockKeys()
 {
     Declarations& s = store();
-
-    for (int p = 1; p <= 3; ++p) {
-        const std::string n = std::to_string(p);
-        loadAccessCode(indexedKey("CurrentPortUnlock", p), s.CurrentPortUnlock(p), 8, factory::kUnlockCode[p - 1],
-                       "Port " + n,
-                       [&n] { invalidCodeBox("INVALID UNLOCK CODE", "Unlock Code", " for Port " + n, "unlock code"); });
-        loadNewCode(indexedKey("NewPortUnlock", p), s.NewPortUnlock(p));
-    }
-
-    loadAccessCode("Lock", s.Lock, 4, factory::kLockCode, "Lock",
-                   [] { invalidCodeBox("INVALID LOCK CODE", "Lock Code", "", "lock code"); });
-    loadNewCode("NewLock", s.NewLock);
-
-    // The terminator's box keeps its fixed wording, which names the factory lock code.
-    loadAccessCode("Terminator", s.Terminator, 1, factory::kTerminator, "Terminator",
-                   [] { invalidCodeBox("INVALID TERMINATOR CODE", "Terminator Code", "", "lock code"); });
-    loadNewCode("NewTerminator", s.NewTerminator);
-    s.NewTerminator = trimBlanks(s.NewTerminator);
+    loadRows(portCodeRows(), 3);
+    loadRows(codeRows(), 0);
 
     // The main window sends the user to the unlock-code window after the load.
     if (s.Lock == s.Terminator) {
@@ -129,34 +175,18 @@ void LoadUnlockKeys()
         s.LockTerminatorConflict = true;
     }
 
-    for (int i = 1; i <= 3; ++i) loadRegenEntry(i);
+    loadRows(regenRows(), 3);
 }
 
 void WriteRegenKeys(DatWriter& w)
 {
-    const Declarations& s = store();
-    for (int i = 1; i <= 3; ++i) {
-        w.put(kSection, "DTMFRegenPrefix", i, s.DTMFRegenPrefix(i));
-        w.put(kSection, "DTMFPort", i, s.DTMFPort(i));
-        w.put(kSection, "DTMFSpeech", i, s.DTMFSpeech(i));
-    }
+    writeRows(w, regenRows(), 3);
 }
 
 void WriteUnlockKeys(DatWriter& w)
 {
-    Declarations& s = store();
-    // A new code lives only until the save: it is emptied in memory and in the file.
-    for (int p = 1; p <= 3; ++p) {
-        s.NewPortUnlock(p).clear();
-        w.put(kSection, "CurrentPortUnlock", p, s.CurrentPortUnlock(p));
-        w.put(kSection, "NewPortUnlock", p, s.NewPortUnlock(p));
-    }
-    s.NewLock.clear();
-    w.put(kSection, "Lock", s.Lock);
-    w.put(kSection, "NewLock", s.NewLock);
-    s.NewTerminator.clear();
-    w.put(kSection, "Terminator", s.Terminator);
-    w.put(kSection, "NewTerminator", s.NewTerminator);
+    writeRows(w, portCodeRows(), 3);
+    writeRows(w, codeRows(), 0);
 }
 
 } // namespace pelix
