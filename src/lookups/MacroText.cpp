@@ -1,9 +1,9 @@
 #include "lookups/MacroText.h"
 
-#include "database/Validators.h"
 #include "lookups/Init_IDs.h"
 #include "lookups/Init_Macros.h"
 #include "lookups/LookupTable.h"
+#include "lookups/Validators.h"
 #include "platform/IniDocument.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Section Courtesy: the pool of ten courtesy tones, four segments each.
 #include "database/Sections.h"
 #include "database/Store.h"
-#include "database/Validators.h"
+#include "lookups/Validators.h"
 
 namespace pelix {
 

@@ -2,8 +2,8 @@
 // recorder tables, kept but not checked).
 #include "database/Sections.h"
 #include "database/Store.h"
-#include "database/Validators.h"
 #include "lookups/Init_DTMF.h"
+#include "lookups/Validators.h"
 
 namespace pelix {
 

@@ -8,8 +8,8 @@
 #include "database/Sections.h"
 #include "database/Settings.h"
 #include "database/Store.h"
-#include "database/Validators.h"
 #include "lookups/Init_IDs.h"
+#include "lookups/Validators.h"
 #include "platform/ProfileFiles.h"
 
 namespace pelix {

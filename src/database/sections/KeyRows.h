@@ -5,7 +5,7 @@
 
 #include "database/KeyLoad.h"
 #include "database/Store.h"
-#include "database/Validators.h"
+#include "lookups/Validators.h"
 #include "platform/IniDocument.h"
 
 #include <functional>

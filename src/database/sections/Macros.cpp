@@ -8,11 +8,11 @@
 // the writer leaves them in the file as they are.
 #include "database/Sections.h"
 #include "database/Store.h"
-#include "database/Validators.h"
 #include "lookups/Init_IDs.h"
 #include "lookups/LookupTable.h"
 #include "lookups/MacroText.h"
 #include "lookups/PortSelections.h"
+#include "lookups/Validators.h"
 #include "platform/Platform.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // logic alarm keys of the same section load with the timers.)
 #include "database/Sections.h"
 #include "database/Store.h"
-#include "database/Validators.h"
 #include "lookups/Init_PortSwitches.h"
+#include "lookups/Validators.h"
 
 namespace pelix {
 

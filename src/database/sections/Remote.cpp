@@ -4,9 +4,9 @@
 // earlier ones left it.
 #include "database/Sections.h"
 #include "database/Store.h"
-#include "database/Validators.h"
 #include "database/sections/FactoryCodes.h"
 #include "lookups/Init_Alarms_Remote.h"
+#include "lookups/Validators.h"
 
 #include <algorithm>
 

@@ -7,9 +7,9 @@
 // Saving drops the new codes: they are sent at once or not at all.
 #include "database/Sections.h"
 #include "database/Store.h"
-#include "database/Validators.h"
 #include "database/sections/FactoryCodes.h"
 #include "lookups/PortSelections.h"
+#include "lookups/Validators.h"
 #include "platform/Platform.h"
 
 namespace pelix {

@@ -1,7 +1,8 @@
 #include "editors/ui/EditorWindow.h"
 
 #include "database/Settings.h"
-#include "database/Validators.h"
+#include "lookups/NumberLists.h"
+#include "lookups/Validators.h"
 #include "database/ui/NumericOnlyQt.h"
 #include "lookups/ui/ListFillQt.h"
 #include "platform/IniDocument.h"
@@ -206,6 +207,8 @@ TextOf portTitle(const std::string& what)
 {
     return [what](int p) { return "Port " + std::to_string(p) + ": " + what; };
 }
+
+ListEntries macroNumbers() { return FillMacroNumList(store().HasEEPROM); }
 
 QWidget* TextFamily::box(int i) const
 {

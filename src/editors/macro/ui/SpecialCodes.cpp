@@ -1,10 +1,10 @@
 #include "editors/macro/ui/SpecialCodes.h"
 
 #include "database/Settings.h"
-#include "database/Validators.h"
 #include "lookups/MacroText.h"
 #include "lookups/NumberLists.h"
 #include "lookups/PortSelections.h"
+#include "lookups/Validators.h"
 #include "lookups/ui/ListFillQt.h"
 #include "platform/IniDocument.h"
 #include "platform/Platform.h"
@@ -136,8 +136,8 @@ SpecialCodes::SpecialCodes(QWidget* parent)
     // ---- Load: a failing step shows the system error box and ends it --------------
     step([this] {
         fillLists();
-        appendEntries(cboMacroSubsetStart, FillMacroNumList());
-        appendEntries(cboMacroSubsetEnd, FillMacroNumList());
+        appendEntries(cboMacroSubsetStart, macroNumbers());
+        appendEntries(cboMacroSubsetEnd, macroNumbers());
         for (int n = 1; n <= AutoDialSlots; ++n) AutoDialSlotSet->addItem(QString::number(n), n);
         currentSlot_ = 1;
     });
@@ -164,7 +164,7 @@ QWidget* SpecialCodes::buildRegenerateFrame()
     DTMFSpeechSet = &listFamily({.name = "DTMFSpeechSet", .stored = perIndex(s.DTMFSpeech),
                                  .fill = [] {
                                      ListEntries e{{"NONE", 0}};
-                                     for (auto& m : FillMacroNumList()) e.push_back(m);
+                                     for (auto& m : macroNumbers()) e.push_back(m);
                                      return e;
                                  },
                                  .value = ListValue::TwoDigitNumber,
