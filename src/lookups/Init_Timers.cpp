@@ -2,6 +2,7 @@
 
 #include "lookups/StartupTable.h"
 #include "lookups/Validators.h"
+#include "platform/NumberText.h"
 
 namespace pelix {
 

@@ -2,9 +2,9 @@
 
 #include "lookups/Init_IDs.h"
 #include "lookups/Init_Macros.h"
-#include "lookups/LookupTable.h"
 #include "lookups/Validators.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 #include <charconv>

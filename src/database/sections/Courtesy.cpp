@@ -2,6 +2,7 @@
 #include "database/Sections.h"
 #include "database/Store.h"
 #include "lookups/Validators.h"
+#include "platform/NumberText.h"
 
 namespace pelix {
 

@@ -7,6 +7,7 @@
 #include "database/Store.h"
 #include "lookups/Validators.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 
 #include <functional>
 #include <string>

@@ -9,10 +9,10 @@
 #include "database/Sections.h"
 #include "database/Store.h"
 #include "lookups/Init_IDs.h"
-#include "lookups/LookupTable.h"
 #include "lookups/MacroText.h"
 #include "lookups/PortSelections.h"
 #include "lookups/Validators.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "database/Store.h"
 #include "lookups/Init_PortSwitches.h"
 #include "lookups/Validators.h"
+#include "platform/NumberText.h"
 
 namespace pelix {
 

@@ -7,6 +7,7 @@
 #include "database/sections/FactoryCodes.h"
 #include "lookups/Init_Alarms_Remote.h"
 #include "lookups/Validators.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 

@@ -10,6 +10,7 @@
 #include "database/sections/FactoryCodes.h"
 #include "lookups/PortSelections.h"
 #include "lookups/Validators.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 
 namespace pelix {

@@ -6,6 +6,7 @@
 #include "database/ui/NumericOnlyQt.h"
 #include "lookups/ui/ListFillQt.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 
 #include <QButtonGroup>

@@ -11,6 +11,7 @@
 #include "editors/ui/CaretInsert.h"
 #include "lookups/ui/ListFillQt.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 
 #include <QComboBox>

@@ -7,6 +7,7 @@
 #include "lookups/Validators.h"
 #include "lookups/ui/ListFillQt.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 #include "shell/ui/ShellRegistry.h"
 
@@ -24,7 +25,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
 namespace pelix {
 
@@ -57,13 +57,6 @@ TextOf dtmfPrompt(const std::string& prefix, int hi)
 {
     const std::string text = prefix + "1 and " + std::to_string(hi) + " DTMF characters";
     return [text](int) { return text; };
-}
-
-std::string threeDigits(int n)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%03d", n);
-    return buf;
 }
 
 // Phone numbers and toll prefixes as long as an international number (15
@@ -474,7 +467,7 @@ void SpecialCodes::macroSubsetClick(bool start)
     QComboBox* combo = start ? cboMacroSubsetStart : cboMacroSubsetEnd;
     const int index = combo->currentIndex();
     if (index < 0) return;
-    const Text value = threeDigits(combo->itemData(index).toInt());
+    const Text value = zeroPadded(combo->itemData(index).toInt(), 3);
     const Text& stored = store().MacroSubset;
     (start ? subsetStart_ : subsetEnd_) = value;
     working(stored) = subsetStart_ + subsetEnd_;
@@ -524,7 +517,7 @@ void SpecialCodes::rebuildTollList()
 // "007 | 1900": the slot with three digits, then the entry; item data the slot.
 void SpecialCodes::appendTollLine(int n, const Text& entry)
 {
-    auto* line = new QListWidgetItem(toQt(threeDigits(n) + " | " + entry), TollRestrictList);
+    auto* line = new QListWidgetItem(toQt(zeroPadded(n, 3) + " | " + entry), TollRestrictList);
     line->setData(Qt::UserRole, n);
 }
 
