@@ -120,8 +120,8 @@ std::unique_ptr<QWidget> plainMacros()
     auto* last = new QWidget(tabs);
     auto* g = new QGridLayout(last);
     for (int n = 1; n <= 15; ++n) line(last, g, n, 0, s.ExtendedMacroCode(n));
-    for (const ListEntries& entries : {FillMacroNumList(), FillPortSelectionList(1), FillPortNumList(),
-                                       FillMacroNumList(), FillMacroNumList()}) {
+    for (const ListEntries& entries : {FillMacroNumList(store().HasEEPROM), FillPortSelectionList(1), FillPortNumList(),
+                                       FillMacroNumList(store().HasEEPROM), FillMacroNumList(store().HasEEPROM)}) {
         auto* cb = new QComboBox(last);
         const QSignalBlocker b(cb);
         for (const ListEntry& e : entries) cb->addItem(QString::fromLatin1(e.text.c_str()), e.itemData);
@@ -133,7 +133,7 @@ std::unique_ptr<QWidget> plainMacros()
     auto* list = new QListWidget(root.get());
     {
         const QSignalBlocker b(list);
-        for (const ListEntry& e : FillFunctionList()) {
+        for (const ListEntry& e : FillFunctionList(store().HasEEPROM)) {
             auto* item = new QListWidgetItem(QString::fromLatin1(e.text.c_str()), list);
             item->setData(Qt::UserRole, e.itemData);
         }

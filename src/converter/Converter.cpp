@@ -1,11 +1,10 @@
 #include "converter/Converter.h"
 
 #include "database/KeyLoad.h"
-#include "lookups/LookupTable.h"
 #include "lookups/TokenString.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 #include "platform/ProfileFiles.h"
-#include "shell/ShellSettings.h"
 
 #include <algorithm>
 #include <charconv>

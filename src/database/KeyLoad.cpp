@@ -3,7 +3,6 @@
 #include "database/Loader.h"
 #include "database/Settings.h"
 #include "database/Store.h"
-#include "lookups/LookupTable.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -73,24 +72,6 @@ bool loadKey(const KeySpec& keySpec)
     value = readDatKey(keySpec.section, keySpec.key);
     if (keySpec.before) keySpec.before(value);
     return checkKey(keySpec);
-}
-
-std::string decimalText(long long v)
-{
-    return std::to_string(v);
-}
-
-std::string numericText(const std::string& v)
-{
-    return decimalText(numericValue(v));
-}
-
-std::string twoDigitForm(const std::string& v)
-{
-    long long n = numericValue(v);
-    std::string s = decimalText(n < 0 ? -n : n);
-    if (s.size() < 2) s = "0" + s;
-    return n < 0 ? "-" + s : s;
 }
 
 void DatWriter::put(std::string_view section, std::string_view key, std::string_view value)

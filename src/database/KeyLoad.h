@@ -63,11 +63,6 @@ bool checkKey(const KeySpec& keySpec);
 // The report entry of a defaulted key, as loadKey writes it.
 std::string reportEntry(const KeySpec& keySpec, const std::string& valueRead, const std::string& stored);
 
-// Common value rewrites of the loader.
-std::string decimalText(long long v);          // "-5", "0", "250"
-std::string numericText(const std::string& v);  // numeric value as decimal text: "007" -> "7", "NONE" -> "0"
-std::string twoDigitForm(const std::string& v); // "5" -> "05", "105" -> "105", "NONE" -> "00"
-
 // Collects every key of a save in memory; FileWrite writes the file once.
 class DatWriter {
 public:

@@ -4,10 +4,10 @@
 #include "database/Settings.h"
 #include "database/Store.h"
 #include "lookups/Init_Macros.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 #include "platform/ProfileFiles.h"
 
-#include <cstdio>
 #include <fstream>
 #include <memory>
 
@@ -70,13 +70,6 @@ std::string versionConverted(const std::string& text)
     if (intPart.empty()) intPart = "0";
     if (intPart == "0" && fracPart.empty()) return "0";
     return num + intPart + fracPart;
-}
-
-std::string twoDigits(int v)
-{
-    char b[8];
-    std::snprintf(b, sizeof b, "%02d", v);
-    return b;
 }
 
 Answer ask(const std::string& title, const std::string& text, Buttons buttons, Icon icon, int def)
@@ -260,8 +253,8 @@ void WriteErrorLogHeader()
     auto t = clock().localTime();
     putLine("RESULTS OF dat EDIT/VALIDATION");
     putLine((s.DataFromDownload ? "Download from controller into file: " : "Load of file: ") + s.DatFilePath);
-    putLine("Initiated at: " + std::to_string(t.year) + twoDigits(t.month) + twoDigits(t.day) + " " +
-            twoDigits(t.hour) + twoDigits(t.minute));
+    putLine("Initiated at: " + std::to_string(t.year) + zeroPadded(t.month, 2) + zeroPadded(t.day, 2) + " " +
+            zeroPadded(t.hour, 2) + zeroPadded(t.minute, 2));
 }
 
 void WriteErrorLog(const std::string& text, int level)

@@ -4,8 +4,8 @@
 #include "download/ImageText.h"
 #include "download/LoadEram.h"
 #include "lookups/Init_IDs.h"
-#include "lookups/LookupTable.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -185,16 +185,7 @@ std::uint8_t strictByte(std::string_view v) { return static_cast<std::uint8_t>(s
 
 std::int16_t strictInt16(std::string_view v) { return static_cast<std::int16_t>(strictInteger(v, -32768, 32767)); }
 
-std::string decimal(std::int64_t n)
-{
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
-    return std::string(buffer, result.ptr);
-}
-
-std::string signForm(std::int64_t n) { return n < 0 ? "A" + decimal(-n) : decimal(n); }
-
-std::string numberText(std::string_view v) { return decimal(numericValue(v)); }
+std::string signForm(std::int64_t n) { return n < 0 ? "A" + decimalText(-n) : decimalText(n); }
 
 std::int64_t readWord(Reader& r)
 {
@@ -331,8 +322,8 @@ void walkFields(Reader& r, std::span<const FieldRow> rows)
             switch (row.coding) {
             case Coding::Byte: v = storableText(r.next()); break;
             case Coding::ByteTrimmed: v = trimBlanks(storableText(r.next())); break;
-            case Coding::Number: v = numberText(r.next()); break;
-            case Coding::Word: v = decimal(readWord(r)); break;
+            case Coding::Number: v = numericText(r.next()); break;
+            case Coding::Word: v = decimalText(readWord(r)); break;
             case Coding::Text: v = readText(r, row.lines); break;
             case Coding::CWList: v = readTokenList(r, row.lines, false, row.length(d, n)); break;
             case Coding::VoiceList: v = readTokenList(r, row.lines, true, row.length(d, n)); break;

@@ -55,13 +55,9 @@ private:
 std::uint8_t strictByte(std::string_view v);
 // The same for -32768..32767.
 std::int16_t strictInt16(std::string_view v);
-// The decimal text of a number.
-std::string decimal(std::int64_t n);
 // A signed value in the database's sign form: "A" and the magnitude when
 // negative.
 std::string signForm(std::int64_t n);
-// The decimal text of a value text's leading number ("0" when none).
-std::string numberText(std::string_view v);
 // Two lines, low byte first, each by its leading number; low + 256 x high
 // (throws when it leaves 32 bits).
 std::int64_t readWord(Reader& r);

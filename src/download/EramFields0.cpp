@@ -6,7 +6,7 @@
 #include "download/EramDecode.h"
 
 #include "download/LoadEram.h"
-#include "lookups/LookupTable.h"
+#include "platform/NumberText.h"
 
 namespace pelix::eram {
 

@@ -9,7 +9,7 @@
 #include "database/Settings.h"
 #include "download/ImageText.h"
 #include "download/LoadEram.h"
-#include "lookups/LookupTable.h"
+#include "platform/NumberText.h"
 
 #include <vector>
 

@@ -5,8 +5,8 @@
 
 #include "download/EramDecode.h"
 
-#include "lookups/LookupTable.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 
 namespace pelix::eram {
 
@@ -31,14 +31,10 @@ void setPointDay(Reader& r, D& d, int n, Slot)
 
 // Hours, minutes and macros of the set points: 255 is an unused set point,
 // one character gets a leading zero.
-Text twoDigits(Text v)
-{
-    if (is255(v)) return "";
-    return v.size() == 1 ? "0" + v : v;
-}
+Text setPointText(Text v) { return is255(v) ? "" : withLeadingZero(v); }
 // The database holds the hour value 254 as "0A".
-Text setPointHour(Text v) { return numericValue(v) == 254 ? "0A" : twoDigits(std::move(v)); }
-Text setPointMacro(Text v) { return numericValue(v) < 1 ? "01" : twoDigits(std::move(v)); }
+Text setPointHour(Text v) { return numericValue(v) == 254 ? "0A" : setPointText(std::move(v)); }
+Text setPointMacro(Text v) { return numericValue(v) < 1 ? "01" : setPointText(std::move(v)); }
 
 // A DTMF memory: eleven key characters up to the first byte 0 or 255,
 // joined by single blanks; "NONE STORED" when there is none.
@@ -67,7 +63,7 @@ const FieldRow rows[] = {
     {616, "Sched DOW (616 - 655)", Coding::Custom, 1, nullptr, 1, 40, nullptr, nullptr, setPointDay},
     {656, "Sched Months (656 - 695)", Coding::Byte, 1, at<&D::MonthToRun>, 1, 40},
     {696, "Sched Hours (696 - 735)", Coding::Byte, 1, at<&D::Hours>, 1, 40, setPointHour},
-    {736, "Sched Minutes (736 - 775)", Coding::Byte, 1, at<&D::Minutes>, 1, 40, twoDigits},
+    {736, "Sched Minutes (736 - 775)", Coding::Byte, 1, at<&D::Minutes>, 1, 40, setPointText},
     {776, "Sched Macro (776 - 815)", Coding::Byte, 1, at<&D::MacroToRun>, 1, 40, setPointMacro},
     {816, "Sched Resume/Suspend (816 - 855)", Coding::Skip, 40, nullptr},
     {856, "Courtesy Tone(856 - 1175)", Coding::Word, 2, at<&D::Tone1>, 1, 10},

@@ -8,7 +8,7 @@
 #include "download/ImageText.h"
 #include "download/Progress.h"
 #include "lookups/Init_IDs.h"
-#include "lookups/LookupTable.h"
+#include "platform/NumberText.h"
 
 #include <cstdio>
 #include <algorithm>

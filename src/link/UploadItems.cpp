@@ -3,8 +3,8 @@
 #include "link/DTMF.h"
 #include "lookups/Init_IDs.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
-#include "shell/ShellSettings.h"
 
 #include <algorithm>
 
@@ -39,9 +39,9 @@ std::string indexText(Index index, int n)
 {
     switch (index) {
     case Index::Digits:
-    case Index::BeforeKeys: return num(n);
-    case Index::TwoDigits: return padded(n, 2);
-    case Index::ThreeDigits: return padded(n, 3);
+    case Index::BeforeKeys: return decimalText(n);
+    case Index::TwoDigits: return zeroPadded(n, 2);
+    case Index::ThreeDigits: return zeroPadded(n, 3);
     case Index::Same:
     case Index::None: break;
     }
@@ -52,13 +52,13 @@ std::string indexText(Index index, int n)
 std::string commandKeys(const std::string& keys, Index index, const UploadItem& item, int i)
 {
     const std::string n = indexText(index, i + item.indexBase);
-    const std::string port = item.portKey ? num(i) : "";
+    const std::string port = item.portKey ? decimalText(i) : "";
     return index == Index::BeforeKeys ? port + n + keys : port + keys + n;
 }
 
 } // namespace
 
-// ---- Encoders and number formats --------------------------------------------------
+// ---- Encoders --------------------------------------------------------------------------
 
 std::string VoiceTextToCodes(std::string_view text)
 {
@@ -70,22 +70,11 @@ std::string CWTextToCodes(std::string_view text)
     return encodeTokens(text, [](const std::string& t) { return CWCharToCode(t); });
 }
 
-long numberOf(std::string_view text) { return static_cast<long>(roundedNumber(text, -999999999, 999999999)); }
-
-std::string padded(long number, int width)
-{
-    std::string digits = std::to_string(number < 0 ? -number : number);
-    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
-    return number < 0 ? "-" + digits : digits;
-}
-
-std::string twoDigits(const std::string& value) { return padded(numberOf(value), 2); }
-
 // ---- The two forms of a row ------------------------------------------------------------
 
 std::string serialText(const UploadItem& item, int i)
 {
-    const std::string prefix = item.prefix == Prefix::One ? "1" : num(i);
+    const std::string prefix = item.prefix == Prefix::One ? "1" : decimalText(i);
     return prefix + commandKeys(item.keys, item.index, item, i) + item.value(i);
 }
 

@@ -21,7 +21,7 @@
 
 namespace pelix {
 
-// ---- Encoders and number formats ----------------------------------------------
+// ---- Encoders -----------------------------------------------------------------
 
 // The three-digit vocabulary codes of the blank-separated words of the
 // text, concatenated; words outside the vocabulary are dropped.
@@ -29,16 +29,6 @@ std::string VoiceTextToCodes(std::string_view text);
 // The two-digit codes of the blank-separated CW characters, concatenated;
 // no case folding, so lower case is dropped.
 std::string CWTextToCodes(std::string_view text);
-
-// The leading number of a text taken to a whole number (shell's
-// roundedNumber); 0 when there is none.
-long numberOf(std::string_view text);
-// The number in decimal, as it stands in a command.
-inline std::string num(int n) { return std::to_string(n); }
-// The number with at least `width` digits ("0000" style formats).
-std::string padded(long number, int width);
-// A month or hour value with two digits.
-std::string twoDigits(const std::string& value);
 
 inline constexpr const char* NoneStored = "NONE STORED";
 

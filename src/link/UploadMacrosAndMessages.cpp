@@ -8,6 +8,7 @@
 #include "link/DTMF.h"
 #include "link/UploadItems.h"
 #include "link/UploadSections.h"
+#include "platform/NumberText.h"
 
 namespace pelix {
 
@@ -46,13 +47,13 @@ void sendMacros(UploadWalk& w, const MacroTable& table)
         const int m = n + table.base;
         const std::string macro = table.macro(n);
         const bool erased = macro == NoneStored;
-        const std::string storeKeys = MacroStoreKeys + num(m) + "*" + (erased ? macro : macroFunctions(macro));
-        const std::string command = erased ? MacroEraseKeys + padded(m, 3) : storeKeys + table.serialStoreEnd;
+        const std::string storeKeys = MacroStoreKeys + decimalText(m) + "*" + (erased ? macro : macroFunctions(macro));
+        const std::string command = erased ? MacroEraseKeys + zeroPadded(m, 3) : storeKeys + table.serialStoreEnd;
         w.item({&table.flag(n)}, {"1" + command}, [&] {
             if (!erased) {
                 SendDTMFString(storeKeys + "*");
             } else {
-                SendDTMFString(MacroEraseKeys + padded(m, table.dtmfEraseDigits));
+                SendDTMFString(MacroEraseKeys + zeroPadded(m, table.dtmfEraseDigits));
                 SendDTMFDigit(store().Terminator);
             }
         });

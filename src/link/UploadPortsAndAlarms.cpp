@@ -11,6 +11,7 @@
 #include "link/UploadItems.h"
 #include "link/UploadSections.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 
 namespace pelix {
 
@@ -38,7 +39,7 @@ std::string remoteSetting(int n, int setting)
 {
     const auto& s = store();
     const std::string values[] = {s.FreqString(n), s.CTCSS(n) + s.CTCSSMode(n), s.RadioMode(n)};
-    return s.RemoteBasePrefix + num(setting) + values[setting - 1];
+    return s.RemoteBasePrefix + decimalText(setting) + values[setting - 1];
 }
 
 // The three settings, each with the terminator, and the store command's
@@ -50,7 +51,7 @@ void playRemoteMemory(const UploadItem& item, int n)
         SendDTMFString(remoteSetting(n, setting));
         terminator();
     }
-    SendDTMFString(item.keys + num(n));
+    SendDTMFString(item.keys + decimalText(n));
     terminator();
 }
 
@@ -113,7 +114,7 @@ std::string meterSetup(int n)
 void playMeterSetup(const UploadItem& item, int n)
 {
     const auto& s = store();
-    SendDTMFString(item.keys + num(n) + "*");
+    SendDTMFString(item.keys + decimalText(n) + "*");
     SendDTMFDigit(s.Meter(n));
     SendDTMFString("*" + s.RealLow(n) + "*" + s.MeterLow(n) + "*" + s.RealHigh(n) + "*" + s.MeterHigh(n) + "*");
     terminator();
@@ -129,7 +130,7 @@ std::string meterAlarm(int n)
 void playMeterAlarm(const UploadItem& item, int n)
 {
     const auto& s = store();
-    SendDTMFString(item.keys + num(n) + "*");
+    SendDTMFString(item.keys + decimalText(n) + "*");
     SendDTMFDigit(s.MeterNum(n));
     SendDTMFString("*");
     SendDTMFDigit(s.MeterAlarmType(n));

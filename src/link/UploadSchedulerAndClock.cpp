@@ -5,6 +5,7 @@
 #include "link/DTMF.h"
 #include "link/UploadItems.h"
 #include "link/UploadSections.h"
+#include "platform/NumberText.h"
 
 namespace pelix {
 
@@ -50,10 +51,10 @@ void playSetPoint(const UploadItem& item, int n)
     SendDTMFString("*" + setPointHour(n) + "*" + s.Minutes(n) + "*" + s.MacroToRun(n) + "*");
 }
 
-std::string dstStart(int) { return twoDigits(store().DSTMonthStart) + store().DSTWeekStart; }
-std::string dstStop(int) { return twoDigits(store().DSTMonthStop) + store().DSTWeekStop; }
-std::string dstStartHour(int) { return twoDigits(store().DSTStartHour); }
-std::string dstEndHour(int) { return twoDigits(store().DSTEndHour); }
+std::string dstStart(int) { return roundedTwoDigits(store().DSTMonthStart) + store().DSTWeekStart; }
+std::string dstStop(int) { return roundedTwoDigits(store().DSTMonthStop) + store().DSTWeekStop; }
+std::string dstStartHour(int) { return roundedTwoDigits(store().DSTStartHour); }
+std::string dstEndHour(int) { return roundedTwoDigits(store().DSTEndHour); }
 
 // Columns: name, command keys, value, flag, prefix, index, then the
 // differences of the DTMF form as named (see UploadItem).

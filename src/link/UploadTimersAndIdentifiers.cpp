@@ -7,6 +7,7 @@
 #include "database/Store.h"
 #include "link/UploadItems.h"
 #include "link/UploadSections.h"
+#include "platform/NumberText.h"
 
 namespace pelix {
 
@@ -31,8 +32,8 @@ std::string cwCodes(int p)
 std::string cwTones(int p)
 {
     const auto& s = store();
-    const long second = numberOf(s.CWTone2(p));
-    return padded(numberOf(s.CWTone1(p)), 4) + (second != 0 ? padded(second, 4) : "");
+    const long second = roundedNumber(s.CWTone2(p));
+    return zeroPadded(roundedNumber(s.CWTone1(p)), 4) + (second != 0 ? zeroPadded(second, 4) : "");
 }
 
 // Columns of the rows given in order: name, command keys, value, flag,

@@ -1,7 +1,7 @@
 #include "lookups/Init_Alarms_Remote.h"
 
-#include "database/Validators.h"
 #include "lookups/StartupTable.h"
+#include "lookups/Validators.h"
 
 namespace pelix {
 

@@ -2,9 +2,9 @@
 
 #include "lookups/StartupTable.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 
 #include <array>
-#include <cstdio>
 #include <vector>
 
 namespace pelix {
@@ -45,20 +45,13 @@ constexpr std::array<const char*, 236> kSpokenWords = {
 };
 constexpr int kRecorderTracks = 19;
 
-std::string threeDigits(int n)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%03d", n);
-    return buf;
-}
-
 StartupTable vocabulary([] {
     std::vector<LookupTable::Row> rows;
     for (const char* word : kSpokenWords)
-        rows.push_back({word, threeDigits(static_cast<int>(rows.size()))});
+        rows.push_back({word, zeroPadded(static_cast<int>(rows.size()), 3)});
     rows.push_back({" ", "-1"});  // separator between the words and the tracks
     for (int track = 1; track <= kRecorderTracks; ++track)
-        rows.push_back({"DVR" + std::to_string(track), threeDigits(static_cast<int>(kSpokenWords.size()) + track - 1)});
+        rows.push_back({"DVR" + std::to_string(track), zeroPadded(static_cast<int>(kSpokenWords.size()) + track - 1, 3)});
     rows.push_back({"FORTY", "022"});  // second spelling of "FOURTY"
     return rows;
 });

@@ -1,6 +1,5 @@
 #include "lookups/Init_Macros.h"
 
-#include "database/Store.h"
 #include "lookups/StartupTable.h"
 
 #include <string>
@@ -31,9 +30,9 @@ int FindMacroFunction(std::string_view code)
     return MacroFunctionList().findCode(code, true);
 }
 
-ListEntries FillFunctionList()
+ListEntries FillFunctionList(bool hasEEPROM)
 {
-    const int last = store().HasEEPROM ? kMacroFunctionRows : kMacroFunctionRowsWithoutEEPROM;
+    const int last = hasEEPROM ? kMacroFunctionRows : kMacroFunctionRowsWithoutEEPROM;
     return MacroFunctionList().entries(1, last);
 }
 

@@ -32,8 +32,8 @@ void CopyMacroFunctions();
 // exactly; the empty text finds the first spacer row (7). -1 when none.
 int FindMacroFunction(std::string_view code);
 
-// Rows 1 to 970 of the copy when store().HasEEPROM is set, else 1 to 955;
-// item data the code (0 for spacer rows).
-ListEntries FillFunctionList();
+// Rows 1 to 970 of the copy when the controller has the external EEPROM,
+// else 1 to 955; item data the code (0 for spacer rows).
+ListEntries FillFunctionList(bool hasEEPROM);
 
 } // namespace pelix

@@ -1,6 +1,7 @@
 #include "lookups/Init_Scheduler.h"
 
 #include "lookups/StartupTable.h"
+#include "platform/NumberText.h"
 
 #include <cstdio>
 
@@ -15,10 +16,9 @@ Rows clockHourRows()
 {
     Rows rows;
     for (int h = 0; h < 24; ++h) {
-        char text[16], code[8];
+        char text[16];
         std::snprintf(text, sizeof text, "%d %s", h % 12 == 0 ? 12 : h % 12, h < 12 ? "AM" : "PM");
-        std::snprintf(code, sizeof code, "%02d", h);
-        rows.push_back({text, code});
+        rows.push_back({text, zeroPadded(h, 2)});
     }
     return rows;
 }

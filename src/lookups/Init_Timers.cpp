@@ -1,7 +1,8 @@
 #include "lookups/Init_Timers.h"
 
-#include "database/Validators.h"
 #include "lookups/StartupTable.h"
+#include "lookups/Validators.h"
+#include "platform/NumberText.h"
 
 namespace pelix {
 

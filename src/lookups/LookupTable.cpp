@@ -1,46 +1,11 @@
 #include "lookups/LookupTable.h"
 
+#include "platform/NumberText.h"
+
 #include <algorithm>
-#include <cstdio>
-#include <limits>
 #include <numeric>
 
 namespace pelix {
-
-std::int64_t numericValue(std::string_view t)
-{
-    size_t i = 0;
-    while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        negative = t[i] == '-';
-        ++i;
-    }
-    std::int64_t v = 0;
-    constexpr std::int64_t cap = std::numeric_limits<std::int32_t>::max();
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
-        v = v * 10 + (t[i] - '0');
-        if (v > cap) v = cap + 1;  // saturate, keep going through the digits
-    }
-    return negative ? -v : v;
-}
-
-bool isNumber(std::string_view t)
-{
-    size_t b = 0, e = t.size();
-    while (b < e && t[b] == ' ') ++b;
-    while (e > b && t[e - 1] == ' ') --e;
-    t = t.substr(b, e - b);
-    size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    size_t digits = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
-    }
-    return digits > 0 && i == t.size();
-}
 
 LookupTable::LookupTable(std::vector<Row> rows)
     : rows_(std::move(rows)), byText_(sortedBy(rows_, &Row::text)), byCode_(sortedBy(rows_, &Row::code))
@@ -89,9 +54,7 @@ ListEntries numberEntries(int lo, int hi, bool twoDigits)
 {
     ListEntries out;
     for (int n = lo; n <= hi; ++n) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, twoDigits ? "%02d" : "%d", n);
-        out.push_back({buf, n});
+        out.push_back({twoDigits ? zeroPadded(n, 2) : decimalText(n), n});
     }
     return out;
 }

@@ -18,14 +18,6 @@ struct ListEntry {
 };
 using ListEntries = std::vector<ListEntry>;
 
-// The numeric value of a text: the decimal number that it begins with
-// (leading blanks skipped, an optional sign), 0 when it begins with none.
-// Never throws; saturates at the 32-bit bounds.
-std::int64_t numericValue(std::string_view text);
-// True when the whole text, blanks at either end aside, is one decimal
-// number (an optional sign, digits, an optional fraction).
-bool isNumber(std::string_view text);
-
 class LookupTable {
 public:
     struct Row {

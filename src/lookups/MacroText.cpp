@@ -1,10 +1,10 @@
 #include "lookups/MacroText.h"
 
-#include "database/Validators.h"
 #include "lookups/Init_IDs.h"
 #include "lookups/Init_Macros.h"
-#include "lookups/LookupTable.h"
+#include "lookups/Validators.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 #include <charconv>

@@ -8,9 +8,8 @@ namespace pelix {
 ListEntries FillMeterAlarmNumList();  // "1".."8"
 ListEntries FillMeterNumList();       // "1".."8"
 ListEntries FillPortNumList();        // "1".."3"
-// "1".."105" when the controller has the EEPROM (store().HasEEPROM), else
-// "1".."90". The flag is read when the list is filled.
-ListEntries FillMacroNumList();
+// "1".."105" when the controller has the external EEPROM, else "1".."90".
+ListEntries FillMacroNumList(bool hasEEPROM);
 ListEntries FillSetPointNumList();    // "1".."40"
 ListEntries FillMinutesList();        // "00".."59", item data 0..59
 

@@ -2,11 +2,10 @@
 
 #include "database/Settings.h"
 #include "database/Store.h"
-#include "lookups/LookupTable.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -16,30 +15,6 @@ namespace pelix {
 std::string pelixIniPath()
 {
     return desktop().programFolder() + "/pelix.ini";
-}
-
-double leadingNumber(std::string_view t)
-{
-    size_t i = t.find_first_not_of(" \t");
-    if (i == std::string_view::npos) return 0.0;
-    bool negative = t[i] == '-';
-    if (t[i] == '+' || t[i] == '-') ++i;
-    // Only a digit or a point and a digit start a number ("inf" and "nan" do not).
-    auto digit = [&](size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
-    if (!digit(i) && !(i < t.size() && t[i] == '.' && digit(i + 1))) return 0.0;
-    double v = 0.0;
-    auto [end, ec] = std::from_chars(t.data() + i, t.data() + t.size(), v, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) v = std::numeric_limits<double>::max();
-    else if (ec != std::errc()) return 0.0;
-    return negative ? -v : v;
-}
-
-std::int64_t roundedNumber(std::string_view text, std::int64_t lo, std::int64_t hi)
-{
-    double v = std::nearbyint(leadingNumber(text));  // default rounding: half to even
-    if (v <= static_cast<double>(lo)) return lo;
-    if (v >= static_cast<double>(hi)) return hi;
-    return static_cast<std::int64_t>(v);
 }
 
 void LoadLinkSettings()

@@ -13,13 +13,6 @@ namespace pelix {
 // pelix.ini in the program's folder.
 std::string pelixIniPath();
 
-// The value of the leading numeric part of a text (blanks and tabs
-// skipped, a sign, digits, a fraction, an exponent); 0 when there is none.
-double leadingNumber(std::string_view text);
-// leadingNumber taken to the nearest whole number, a half to the even
-// neighbour, and held within lo..hi.
-std::int64_t roundedNumber(std::string_view text, std::int64_t lo, std::int64_t hi);
-
 // The delay limits, in milliseconds. A negative delay or one above its
 // limit never reaches a wait.
 inline constexpr std::int32_t MaxSerialDelay = 1;

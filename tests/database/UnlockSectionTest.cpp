@@ -4,7 +4,7 @@
 #include "DatFixture.h"
 #include "HostileSweep.h"
 
-#include "database/Validators.h"
+#include "lookups/Validators.h"
 #include "database/sections/FactoryCodes.h"
 #include "platform/ProfileFiles.h"
 

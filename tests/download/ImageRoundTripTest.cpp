@@ -10,7 +10,7 @@
 #include "database/Loader.h"
 #include "lookups/Init_DTMF.h"
 #include "lookups/Init_IDs.h"
-#include "lookups/LookupTable.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -106,7 +106,7 @@ TEST_F(MacroFunctionsTest, FindMacroFunctionMatchesExactlyAndFindsTheEmptyCode)
 TEST_F(MacroFunctionsTest, FillFunctionListFollowsHasEEPROM)
 {
     store().HasEEPROM = false;
-    ListEntries list = FillFunctionList();
+    ListEntries list = FillFunctionList(store().HasEEPROM);
     ASSERT_EQ(list.size(), 955u);
     EXPECT_EQ(list.back(), (ListEntry{"990 Call Macro 90", 990}));
     EXPECT_EQ(list[0], (ListEntry{"1 Port 1 Carrier & Tone Access", 1}));
@@ -115,7 +115,7 @@ TEST_F(MacroFunctionsTest, FillFunctionListFollowsHasEEPROM)
     EXPECT_EQ(list[7], (ListEntry{"7 Port 1 DTMF Covertone ON", 7}));
 
     store().HasEEPROM = true;
-    list = FillFunctionList();
+    list = FillFunctionList(store().HasEEPROM);
     ASSERT_EQ(list.size(), 970u);
     EXPECT_EQ(list.back(), (ListEntry{"1005 Call Macro 105", 1005}));
 }

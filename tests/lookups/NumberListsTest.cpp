@@ -36,9 +36,9 @@ TEST(NumberLists, MacroNumbersFollowTheEEPROMFlag)
 {
     const bool saved = store().HasEEPROM;
     store().HasEEPROM = true;
-    const ListEntries with = FillMacroNumList();
+    const ListEntries with = FillMacroNumList(store().HasEEPROM);
     store().HasEEPROM = false;
-    const ListEntries without = FillMacroNumList();
+    const ListEntries without = FillMacroNumList(store().HasEEPROM);
     store().HasEEPROM = saved;
 
     ASSERT_EQ(with.size(), 105u);

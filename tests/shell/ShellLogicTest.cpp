@@ -1,6 +1,5 @@
 // The GUI-free rules of the shell: the recent-files list, the caption, the
-// numbers read from pelix.ini, the delay answers and the edit states that
-// the tab rows name.
+// delay answers and the edit states that the tab rows name.
 
 #include "database/Store.h"
 #include "shell/EditorTabs.h"
@@ -55,15 +54,6 @@ TEST(Caption, WholePathUpToFortyCharacters)
     store().DatFilePath = forty + "xy";
     EXPECT_EQ(fGetCaption(), "Zelvane Pelix Programmer  8.00  abcdefghijkl.datxy");
     store() = Declarations{};
-}
-
-TEST(IniNumbers, LeadingNumberRoundedHalfToEven)
-{
-    const std::pair<const char*, std::int64_t> cases[] = {
-        {"", 0},      {"abc", 0},     {"12", 12},   {"  7x", 7},   {"1.4", 1},   {"1.5", 2},   {"2.5", 2},
-        {"-2.5", -2}, {"3e2", 300},   {"-9", -9},   {"1e99", 32767}, {"-1e999", -32768}, {"\t4", 4}, {"inf", 0}, {".5x", 0}, {"+3.7", 4},
-    };
-    for (auto [text, expected] : cases) EXPECT_EQ(roundedNumber(text, -32768, 32767), expected) << text;
 }
 
 TEST(DelayAnswers, TakeTheLeadingNumberAndRefuseNegativeAndTooLarge)

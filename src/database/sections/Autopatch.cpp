@@ -4,10 +4,10 @@
 #include "database/Sections.h"
 #include "database/sections/FactoryCodes.h"
 #include "database/sections/KeyRows.h"
-#include "lookups/LookupTable.h"
 #include "lookups/MacroText.h"
 #include "lookups/PortSelections.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 
 namespace pelix {
 

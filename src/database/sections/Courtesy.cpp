@@ -1,6 +1,9 @@
 // Section Courtesy: the pool of ten courtesy tones, four segments each.
 #include "database/Sections.h"
 #include "database/sections/KeyRows.h"
+#include "database/Store.h"
+#include "lookups/Validators.h"
+#include "platform/NumberText.h"
 
 namespace pelix {
 

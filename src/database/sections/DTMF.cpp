@@ -2,7 +2,9 @@
 // recorder tables, kept but not checked).
 #include "database/Sections.h"
 #include "database/sections/KeyRows.h"
+#include "database/Store.h"
 #include "lookups/Init_DTMF.h"
+#include "lookups/Validators.h"
 
 namespace pelix {
 

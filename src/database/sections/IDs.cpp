@@ -8,7 +8,9 @@
 #include "database/Sections.h"
 #include "database/Settings.h"
 #include "database/sections/KeyRows.h"
+#include "database/Store.h"
 #include "lookups/Init_IDs.h"
+#include "lookups/Validators.h"
 #include "platform/ProfileFiles.h"
 
 namespace pelix {

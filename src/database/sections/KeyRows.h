@@ -5,8 +5,9 @@
 
 #include "database/KeyLoad.h"
 #include "database/Store.h"
-#include "database/Validators.h"
+#include "lookups/Validators.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 
 #include <functional>
 #include <string>

@@ -8,10 +8,12 @@
 // the writer leaves them in the file as they are.
 #include "database/Sections.h"
 #include "database/sections/KeyRows.h"
+#include "database/Store.h"
 #include "lookups/Init_IDs.h"
-#include "lookups/LookupTable.h"
 #include "lookups/MacroText.h"
 #include "lookups/PortSelections.h"
+#include "lookups/Validators.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 
 #include <algorithm>

@@ -3,7 +3,10 @@
 // logic alarm keys of the same section load with the timers.)
 #include "database/Sections.h"
 #include "database/sections/KeyRows.h"
+#include "database/Store.h"
 #include "lookups/Init_PortSwitches.h"
+#include "lookups/Validators.h"
+#include "platform/NumberText.h"
 
 namespace pelix {
 

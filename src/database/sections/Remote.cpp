@@ -3,9 +3,12 @@
 // each with an entry of its own wording; later steps see the value as the
 // earlier ones left it.
 #include "database/Sections.h"
+#include "database/Store.h"
 #include "database/sections/FactoryCodes.h"
 #include "database/sections/KeyRows.h"
 #include "lookups/Init_Alarms_Remote.h"
+#include "lookups/Validators.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 

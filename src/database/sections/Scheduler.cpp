@@ -4,6 +4,7 @@
 #include "database/sections/KeyRows.h"
 #include "lookups/Init_Scheduler.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 
 namespace pelix {
 

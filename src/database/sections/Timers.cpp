@@ -5,6 +5,7 @@
 #include "database/Sections.h"
 #include "database/sections/KeyRows.h"
 #include "lookups/Init_Timers.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -6,9 +6,12 @@
 // box tells the user at once, because every later upload depends on it.
 // Saving drops the new codes: they are sent at once or not at all.
 #include "database/Sections.h"
+#include "database/Store.h"
 #include "database/sections/FactoryCodes.h"
 #include "database/sections/KeyRows.h"
 #include "lookups/PortSelections.h"
+#include "lookups/Validators.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 
 namespace pelix {

@@ -1,11 +1,13 @@
 #include "editors/ui/EditorWindow.h"
 
 #include "database/Settings.h"
-#include "database/Validators.h"
+#include "lookups/NumberLists.h"
+#include "lookups/Validators.h"
 #include "database/ui/NumericOnlyQt.h"
 #include "editors/ui/TabOrder.h"
 #include "lookups/ui/ListFillQt.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
@@ -219,6 +221,8 @@ TextOf portTitle(const std::string& what)
 {
     return [what](int p) { return "Port " + std::to_string(p) + ": " + what; };
 }
+
+ListEntries macroNumbers() { return FillMacroNumList(store().HasEEPROM); }
 
 QWidget* TextFamily::box(int i) const
 {

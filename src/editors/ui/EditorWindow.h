@@ -192,6 +192,10 @@ enum class ListShow {
     ByPosition,  // entry number-1; no entry for 0, "NONE" or an unknown number
 };
 
+// The macro numbers of the controller in hand (FillMacroNumList with the
+// store's EEPROM option, read when the list is filled).
+ListEntries macroNumbers();
+
 struct ListField {
     std::string name{};
     StoredAt stored{};

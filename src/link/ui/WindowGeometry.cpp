@@ -1,7 +1,7 @@
 #include "link/ui/WindowGeometry.h"
 
 #include "database/Settings.h"
-#include "lookups/LookupTable.h"
+#include "platform/NumberText.h"
 #include "shell/ShellSettings.h"
 
 #include <QWidget>

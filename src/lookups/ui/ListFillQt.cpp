@@ -1,5 +1,7 @@
 #include "lookups/ui/ListFillQt.h"
 
+#include "platform/NumberText.h"
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QSignalBlocker>

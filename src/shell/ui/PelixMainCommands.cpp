@@ -8,6 +8,7 @@
 #include "database/Store.h"
 #include "database/Writer.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 #include "shell/ShellSettings.h"
 #include "shell/Startup.h"
 #include "shell/ui/About.h"

@@ -70,7 +70,7 @@ TEST(ListFillQt, SelectComboByItemData)
 
     // A stored macro number "05" shows as the entry "5".
     QComboBox macros;
-    appendEntries(&macros, FillMacroNumList());
+    appendEntries(&macros, FillMacroNumList(false));
     SelectComboByItemData(&macros, std::string_view("05"));
     EXPECT_EQ(macros.currentText(), QStringLiteral("5"));
 

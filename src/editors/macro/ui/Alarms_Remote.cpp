@@ -1,13 +1,14 @@
 #include "editors/macro/ui/Alarms_Remote.h"
 
-#include "database/Validators.h"
 #include "editors/macro/ui/AccessoryControls.h"
 #include "editors/ui/TabOrder.h"
 #include "database/sections/FactoryCodes.h"
 #include "lookups/Init_Alarms_Remote.h"
 #include "lookups/NumberLists.h"
+#include "lookups/Validators.h"
 #include "lookups/ui/ListFillQt.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 
 #include <QButtonGroup>
@@ -110,9 +111,9 @@ QWidget* Alarms_Remote::buildAlarmFrame()
     auto* grid = new QGridLayout(frame);
     auto current = [this](TextArray<5> D::*a) { return [this, a](int) -> Text& { return (store().*a)(currentAlarm_); }; };
     UseLowMacroSet = &listFamily({.name = "UseLowMacroSet", .stored = current(&D::AlarmLowMacroNum),
-                                  .fill = FillMacroNumList, .array = false, .value = ListValue::TwoDigitNumber});
+                                  .fill = macroNumbers, .array = false, .value = ListValue::TwoDigitNumber});
     UseHighMacroSet = &listFamily({.name = "UseHighMacroSet", .stored = current(&D::AlarmHighMacroNum),
-                                   .fill = FillMacroNumList, .array = false, .value = ListValue::TwoDigitNumber});
+                                   .fill = macroNumbers, .array = false, .value = ListValue::TwoDigitNumber});
     LogicAlarmEnabled = &checkFamily({.name = "LogicAlarmEnabled", .stored = current(&D::Alarm), .array = false});
     AlarmNumSet = makeSelector(frame, "AlarmNumSet", currentAlarm_, [this] { SetAlarmDisplay(currentAlarm_); });
     const std::pair<const char*, QWidget*> rows[] = {

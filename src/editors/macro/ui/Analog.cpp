@@ -1,9 +1,9 @@
 #include "editors/macro/ui/Analog.h"
 
-#include "database/Validators.h"
 #include "editors/macro/ui/AccessoryControls.h"
 #include "lookups/Init_Analog.h"
 #include "lookups/NumberLists.h"
+#include "lookups/Validators.h"
 #include "lookups/ui/ListFillQt.h"
 
 #include <QComboBox>
@@ -92,7 +92,7 @@ Analog::Analog(QWidget* parent)
         &listFamily({.name = "MeterAlarmTypeSet", .stored = current(&D::MeterAlarmType), .fill = FillMeterAlarmTypeList,
                      .array = false}),
         &listFamily({.name = "MeterNumSet", .stored = current(&D::MeterNum), .fill = FillMeterNumList, .array = false}),
-        &listFamily({.name = "MeterMacroSet", .stored = current(&D::MeterMacro), .fill = FillMacroNumList,
+        &listFamily({.name = "MeterMacroSet", .stored = current(&D::MeterMacro), .fill = macroNumbers,
                      .array = false, .value = ListValue::TwoDigitNumber}),
     };
 

@@ -1,7 +1,7 @@
 #include "editors/macro/ui/DTMF.h"
 
-#include "database/Validators.h"
 #include "lookups/Init_DTMF.h"
+#include "lookups/Validators.h"
 #include "lookups/ui/ListFillQt.h"
 #include "platform/IniDocument.h"
 #include "platform/Platform.h"

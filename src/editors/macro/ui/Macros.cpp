@@ -1,6 +1,5 @@
 #include "editors/macro/ui/Macros.h"
 
-#include "database/Validators.h"
 #include "editors/macro/ControllerCommands.h"
 #include "editors/macro/EraseMacros.h"
 #include "link/SerialLink.h"
@@ -8,9 +7,11 @@
 #include "lookups/MacroText.h"
 #include "lookups/NumberLists.h"
 #include "lookups/PortSelections.h"
+#include "lookups/Validators.h"
 #include "editors/ui/CaretInsert.h"
 #include "lookups/ui/ListFillQt.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 
 #include <QComboBox>
@@ -77,10 +78,10 @@ Macros::Macros(QWidget* parent)
     PortToAllow = &listFamily(single("PortToAllow", [this](int) -> Text& { return store().PortToAllow(currentMacro_); },
                                      [] { return FillPortSelectionList(1); }));
     RcvMacroActiveSet = &listFamily(single(
-        "RcvMacroActiveSet", [this](int) -> Text& { return store().RcvMacroActive(currentPort_); }, FillMacroNumList));
+        "RcvMacroActiveSet", [this](int) -> Text& { return store().RcvMacroActive(currentPort_); }, macroNumbers));
     RcvMacroInactiveSet = &listFamily(single(
         "RcvMacroInactiveSet", [this](int) -> Text& { return store().RcvMacroInactive(currentPort_); },
-        FillMacroNumList));
+        macroNumbers));
 
     // ---- Controls ----------------------------------------------------------------------
     SSTab1 = new QTabWidget(this);
@@ -124,9 +125,9 @@ Macros::Macros(QWidget* parent)
 
     // ---- Load ---------------------------------------------------------------------------
     step([this] {
-        appendEntries(FunctionList, FillFunctionList());
+        appendEntries(FunctionList, FillFunctionList(store().HasEEPROM));
         fillLists();
-        appendEntries(MacroNum, FillMacroNumList());
+        appendEntries(MacroNum, macroNumbers());
         appendEntries(RcvMacroPortSet, FillPortNumList());
     });
     // Macros 91 to 105 need the EEPROM option.

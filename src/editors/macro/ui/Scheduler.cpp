@@ -1,9 +1,9 @@
 #include "editors/macro/ui/Scheduler.h"
 
-#include "database/Validators.h"
 #include "editors/macro/ControllerCommands.h"
 #include "lookups/Init_Scheduler.h"
 #include "lookups/NumberLists.h"
+#include "lookups/Validators.h"
 #include "lookups/ui/ListFillQt.h"
 #include "platform/IniDocument.h"
 
@@ -141,7 +141,7 @@ QWidget* Scheduler::buildSchedulerFrame()
     WeekSet = setPointList("WeekSet", &D::Week, FillSchedulerWeekList, ListValue::ItemData);
     HoursSet = setPointList("HoursSet", &D::Hours, FillSchedulerHourList, ListValue::TwoDigitNumber);
     MinutesSet = setPointList("MinutesSet", &D::Minutes, FillMinutesList, ListValue::TwoDigitNumber);
-    MacroSet = setPointList("MacroSet", &D::MacroToRun, FillMacroNumList, ListValue::TwoDigitNumber);
+    MacroSet = setPointList("MacroSet", &D::MacroToRun, macroNumbers, ListValue::TwoDigitNumber);
     DOMEnable = &checkFamily({.name = "DOMEnable", .stored = current(&D::Monthly), .array = false,
                               .afterClick = [this](int) {
                                   enableWeekOfMonth(working(store().Monthly(CurrentIndex)) == "1");

@@ -1,13 +1,15 @@
 #include "editors/macro/ui/SpecialCodes.h"
 
 #include "database/Settings.h"
-#include "database/Validators.h"
+#include "lookups/Validators.h"
 #include "editors/ui/TabOrder.h"
 #include "lookups/MacroText.h"
 #include "lookups/NumberLists.h"
 #include "lookups/PortSelections.h"
+#include "lookups/Validators.h"
 #include "lookups/ui/ListFillQt.h"
 #include "platform/IniDocument.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 #include "shell/ui/ShellRegistry.h"
 
@@ -25,7 +27,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
 namespace pelix {
 
@@ -58,13 +59,6 @@ TextOf dtmfPrompt(const std::string& prefix, int hi)
 {
     const std::string text = prefix + "1 and " + std::to_string(hi) + " DTMF characters";
     return [text](int) { return text; };
-}
-
-std::string threeDigits(int n)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%03d", n);
-    return buf;
 }
 
 // Phone numbers and toll prefixes as long as an international number (15
@@ -137,8 +131,8 @@ SpecialCodes::SpecialCodes(QWidget* parent)
     // ---- Load: a failing step shows the system error box and ends it --------------
     step([this] {
         fillLists();
-        appendEntries(cboMacroSubsetStart, FillMacroNumList());
-        appendEntries(cboMacroSubsetEnd, FillMacroNumList());
+        appendEntries(cboMacroSubsetStart, macroNumbers());
+        appendEntries(cboMacroSubsetEnd, macroNumbers());
         for (int n = 1; n <= AutoDialSlots; ++n) AutoDialSlotSet->addItem(QString::number(n), n);
         currentSlot_ = 1;
     });
@@ -166,7 +160,7 @@ QWidget* SpecialCodes::buildRegenerateFrame()
     DTMFSpeechSet = &listFamily({.name = "DTMFSpeechSet", .stored = perIndex(s.DTMFSpeech),
                                  .fill = [] {
                                      ListEntries e{{"NONE", 0}};
-                                     for (auto& m : FillMacroNumList()) e.push_back(m);
+                                     for (auto& m : macroNumbers()) e.push_back(m);
                                      return e;
                                  },
                                  .value = ListValue::TwoDigitNumber,
@@ -476,7 +470,7 @@ void SpecialCodes::macroSubsetClick(bool start)
     QComboBox* combo = start ? cboMacroSubsetStart : cboMacroSubsetEnd;
     const int index = combo->currentIndex();
     if (index < 0) return;
-    const Text value = threeDigits(combo->itemData(index).toInt());
+    const Text value = zeroPadded(combo->itemData(index).toInt(), 3);
     const Text& stored = store().MacroSubset;
     (start ? subsetStart_ : subsetEnd_) = value;
     working(stored) = subsetStart_ + subsetEnd_;
@@ -526,7 +520,7 @@ void SpecialCodes::rebuildTollList()
 // "007 | 1900": the slot with three digits, then the entry; item data the slot.
 void SpecialCodes::appendTollLine(int n, const Text& entry)
 {
-    auto* line = new QListWidgetItem(toQt(threeDigits(n) + " | " + entry), TollRestrictList);
+    auto* line = new QListWidgetItem(toQt(zeroPadded(n, 3) + " | " + entry), TollRestrictList);
     line->setData(Qt::UserRole, n);
 }
 

@@ -1,10 +1,10 @@
 #include "editors/macro/ui/frmUnlock.h"
 
-#include "database/Validators.h"
 #include "editors/macro/ControllerCommands.h"
 #include "editors/ui/EditorWindow.h"
 #include "editors/ui/TabOrder.h"
 #include "editors/ui/ValidationGuard.h"
+#include "lookups/Validators.h"
 #include "platform/IniDocument.h"
 #include "platform/Platform.h"
 #include "shell/ui/PelixMain.h"

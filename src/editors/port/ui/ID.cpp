@@ -1,8 +1,8 @@
 #include "editors/port/ui/ID.h"
 
-#include "database/Validators.h"
 #include "editors/port/ui/PortFields.h"
 #include "lookups/Init_IDs.h"
+#include "lookups/Validators.h"
 #include "lookups/ui/ListFillQt.h"
 #include "platform/IniDocument.h"
 

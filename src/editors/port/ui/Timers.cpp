@@ -1,12 +1,12 @@
 #include "editors/port/ui/Timers.h"
 
-#include "database/Validators.h"
 #include "editors/port/TxStatistics.h"
 #include "editors/ui/TabOrder.h"
 #include "platform/Platform.h"
 #include "shell/Startup.h"
 #include "lookups/Init_Timers.h"
 #include "lookups/NumberLists.h"
+#include "lookups/Validators.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,13 +199,13 @@ void Timers::describePortFields()
     TOTResetSet = &listFamily({.name = "TOTResetSet", .stored = perIndex(s.TOTReset), .fill = FillTOTResetList,
                                .mark = Mark::TextColour});
     InActivityMacroSet = &listFamily({.name = "InActivityMacroSet", .stored = perIndex(s.InActivityMacro),
-                                      .fill = FillMacroNumList, .value = ListValue::TwoDigitNumber,
+                                      .fill = macroNumbers, .value = ListValue::TwoDigitNumber,
                                       .show = ListShow::ByPosition});
     TailMessageNumSet = &listFamily({.name = "TailMessageNumSet", .stored = perIndex(s.TailMessageNum),
                                      .fill = FillTailMessageNumList, .mark = Mark::TextColour,
                                      .afterClick = [this](int i) { showEnabling(i); }});
     MessageNumSet = &listFamily({.name = "MessageNumSet", .stored = [](int k) -> Text& { return messageNum(k); },
-                                 .fill = FillMacroNumList, .value = ListValue::TwoDigitNumber,
+                                 .fill = macroNumbers, .value = ListValue::TwoDigitNumber,
                                  .show = ListShow::ByPosition});
 }
 
@@ -353,7 +353,7 @@ QWidget* Timers::buildGlobalPage()
                                    .title = [](int i) { return "General Timer " + std::to_string(i); },
                                    .recheck = Recheck::LastEdited});
     ListFamily& generalMacro = listFamily({.name = "GeneralTimerMacroSet", .stored = perIndex(s.GeneralTimerMacro),
-                                           .fill = FillMacroNumList, .value = ListValue::TwoDigitNumber,
+                                           .fill = macroNumbers, .value = ListValue::TwoDigitNumber,
                                            .show = ListShow::ByPosition,
                                            .afterClick = [this](int i) { GeneralTimerSet->lastEdited = i; }});
     gg->addWidget(label("Macro To Use", general), 0, 3);

@@ -1,4 +1,4 @@
-#include "database/Validators.h"
+#include "lookups/Validators.h"
 
 #include <gtest/gtest.h>
 
