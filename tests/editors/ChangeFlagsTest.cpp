@@ -11,9 +11,9 @@
 #include "link/UploadEngine.h"
 #include "shell/EditorTabs.h"
 
-#include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelix::test {
@@ -87,8 +87,8 @@ protected:
 TEST_F(ChangeFlags, EachEditorsFlagSendsTheValueItCovers)
 {
     const Declarations loaded = store();
-    // The options that leave out some values: without the clock board the
-    // clock correction goes out, with it the memories above the first.
+    // With the clock board fitted the clock correction is never sent: it is
+    // tried without the board as well.
     Declarations withoutClockBoard = loaded;
     withoutClockBoard.HasRTC = false;
 
