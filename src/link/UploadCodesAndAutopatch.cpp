@@ -29,16 +29,12 @@ std::string codeToSend(int i)
     return pending.empty() ? current : pending;
 }
 
-// Columns of the rows given in order: name, command keys, value, flag,
-// prefix, index, index base, value played, port key; rows with a DTMF
-// difference name their columns (see UploadItem).
-
-constexpr UploadItem NewTerminatorItem{"NewTerminator", "*9020", codeToSend<&D::Terminator, &D::NewTerminator>,
-                                       changed<&D::NewTerminatorChanged>};
-constexpr UploadItem NewPortUnlockItem{"NewPortUnlock", "*9000",
-                                       codeToSend<&D::CurrentPortUnlock, &D::NewPortUnlock>,
-                                       changed<&D::NewPortUnlockChanged>, Prefix::Port};
-constexpr UploadItem NewLockItem{"NewLock", "*9010", codeToSend<&D::Lock, &D::NewLock>, changed<&D::NewLockChanged>};
+constexpr UploadItem NewTerminatorItem{.keys = "*9020", .value = codeToSend<&D::Terminator, &D::NewTerminator>,
+    .flag = changed<&D::NewTerminatorChanged>};
+constexpr UploadItem NewPortUnlockItem{.keys = "*9000", .value = codeToSend<&D::CurrentPortUnlock, &D::NewPortUnlock>,
+    .flag = changed<&D::NewPortUnlockChanged>, .prefix = Prefix::Port};
+constexpr UploadItem NewLockItem{.keys = "*9010", .value = codeToSend<&D::Lock, &D::NewLock>,
+    .flag = changed<&D::NewLockChanged>};
 
 // Programs an access code in a complete upload (see codeToSend). The own
 // sequence unlocks `unlockPort` and locks with the codes in force before
@@ -66,23 +62,22 @@ void accessCode(UploadWalk& w, const UploadItem& item, int i, int unlockPort, Te
 // ---- DTMF regeneration and macro codes -----------------------------------------------------------
 
 // The three values of a regeneration entry share one flag.
-constexpr UploadItem DTMFRegenPrefixItem{"DTMFRegenPrefix", "*2104", stored<&D::DTMFRegenPrefix>,
-                                         changed<&D::DTMFRegenChanged>, Prefix::One, Index::Digits};
-constexpr UploadItem DTMFPortItem{"DTMFPort", "*2117", stored<&D::DTMFPort>, changed<&D::DTMFRegenChanged>,
-                                  Prefix::One, Index::Digits};
-constexpr UploadItem DTMFSpeechItem{"DTMFSpeech", "*2118", stored<&D::DTMFSpeech>, changed<&D::DTMFRegenChanged>,
-                                    Prefix::One, Index::Digits};
+constexpr UploadItem DTMFRegenPrefixItem{.keys = "*2104", .value = stored<&D::DTMFRegenPrefix>,
+    .flag = changed<&D::DTMFRegenChanged>, .index = Index::Digits};
+constexpr UploadItem DTMFPortItem{.keys = "*2117", .value = stored<&D::DTMFPort>, .flag = changed<&D::DTMFRegenChanged>,
+    .index = Index::Digits};
+constexpr UploadItem DTMFSpeechItem{.keys = "*2118", .value = stored<&D::DTMFSpeech>,
+    .flag = changed<&D::DTMFRegenChanged>, .index = Index::Digits};
 
 // Macro m = n + base: three digits in the serial text; the DTMF keys carry
 // macros 1 to 90 with two digits.
-constexpr UploadItem MacroCodeItem{.name = "MacroCode", .keys = "*2050", .value = stored<&D::MacroCode>,
+constexpr UploadItem MacroCodeItem{.keys = "*2050", .value = stored<&D::MacroCode>,
     .flag = changed<&D::MacroCodeChanged>, .index = Index::ThreeDigits, .dtmfIndex = Index::TwoDigits};
-constexpr UploadItem ShortMacroCodeItem{.name = "ShortMacroCode", .keys = "*2050", .value = stored<&D::ShortMacroCode>,
+constexpr UploadItem ShortMacroCodeItem{.keys = "*2050", .value = stored<&D::ShortMacroCode>,
     .flag = changed<&D::ShortMacroCodeChanged>, .index = Index::ThreeDigits, .indexBase = 40,
     .dtmfIndex = Index::TwoDigits};
-constexpr UploadItem ExtendedMacroCodeItem{.name = "ExtendedMacroCode", .keys = "*2050",
-    .value = stored<&D::ExtendedMacroCode>, .flag = changed<&D::ExtendedMacroCodeChanged>,
-    .index = Index::ThreeDigits, .indexBase = 90};
+constexpr UploadItem ExtendedMacroCodeItem{.keys = "*2050", .value = stored<&D::ExtendedMacroCode>,
+    .flag = changed<&D::ExtendedMacroCodeChanged>, .index = Index::ThreeDigits, .indexBase = 90};
 
 // ---- Autopatch ------------------------------------------------------------------------------------
 
@@ -95,35 +90,41 @@ std::string autopatchEntry(int n)
 }
 
 constexpr UploadItem APPrefixItems[] = {
-    {"APHangUpPrefix", "*2052", stored<&D::APHangUpPrefix>, changed<&D::APHangUpPrefixChanged>},
-    {"APOffHookPrefix", "*2053", stored<&D::APOffHookPrefix>, changed<&D::APOffHookPrefixChanged>},
-    {"APAutoDialPrefix", "*2054", stored<&D::APAutoDialPrefix>, changed<&D::APAutoDialPrefixChanged>},
-    {"APTimerExtendPrefix", "*2055", stored<&D::APTimerExtendPrefix>, changed<&D::APTimerExtendPrefixChanged>},
+    {.keys = "*2052", .value = stored<&D::APHangUpPrefix>, .flag = changed<&D::APHangUpPrefixChanged>},
+    {.keys = "*2053", .value = stored<&D::APOffHookPrefix>, .flag = changed<&D::APOffHookPrefixChanged>},
+    {.keys = "*2054", .value = stored<&D::APAutoDialPrefix>, .flag = changed<&D::APAutoDialPrefixChanged>},
+    {.keys = "*2055", .value = stored<&D::APTimerExtendPrefix>, .flag = changed<&D::APTimerExtendPrefixChanged>},
 };
-constexpr UploadItem AnswerCodeItem{"AnswerCode", "*2057", stored<&D::AnswerCode>, changed<&D::AnswerCodeChanged>};
-constexpr UploadItem AutoDialItem{"AutoDial", "*2115", autopatchEntry<&D::AutoDial>, changed<&D::AutoDialChanged>,
-                                  Prefix::One, Index::ThreeDigits};
-constexpr UploadItem TollRestrictItem{"TollRestrict", "*2056", autopatchEntry<&D::TollRestrict>,
-                                      changed<&D::TollRestrictChanged>, Prefix::One, Index::ThreeDigits};
-constexpr UploadItem RingNumberItem{"RingNumber", "*1025", stored<&D::RingNumber>, changed<&D::RingNumberChanged>};
-constexpr UploadItem APTimeOutItem{"APTimeOut", "*1024", stored<&D::APTimeOut>, changed<&D::APTimeOutChanged>};
+constexpr UploadItem AnswerCodeItem{.keys = "*2057", .value = stored<&D::AnswerCode>,
+    .flag = changed<&D::AnswerCodeChanged>};
+constexpr UploadItem AutoDialItem{.keys = "*2115", .value = autopatchEntry<&D::AutoDial>,
+    .flag = changed<&D::AutoDialChanged>, .index = Index::ThreeDigits};
+constexpr UploadItem TollRestrictItem{.keys = "*2056", .value = autopatchEntry<&D::TollRestrict>,
+    .flag = changed<&D::TollRestrictChanged>, .index = Index::ThreeDigits};
+constexpr UploadItem RingNumberItem{.keys = "*1025", .value = stored<&D::RingNumber>,
+    .flag = changed<&D::RingNumberChanged>};
+constexpr UploadItem APTimeOutItem{.keys = "*1024", .value = stored<&D::APTimeOut>,
+    .flag = changed<&D::APTimeOutChanged>};
 
 // ---- Access prefixes and keypad options --------------------------------------------------------------
 
-constexpr UploadItem PreAccessPrefixItem{"PreAccessPrefix", "*2108", stored<&D::PreAccessPrefix>,
-                                         changed<&D::PreAccessPrefixChanged>};
-constexpr UploadItem EnablePatchItem{"EnablePatch", "*2116", stored<&D::EnablePatch>, changed<&D::EnablePatchChanged>};
+constexpr UploadItem PreAccessPrefixItem{.keys = "*2108", .value = stored<&D::PreAccessPrefix>,
+    .flag = changed<&D::PreAccessPrefixChanged>};
+constexpr UploadItem EnablePatchItem{.keys = "*2116", .value = stored<&D::EnablePatch>,
+    .flag = changed<&D::EnablePatchChanged>};
 // Patch muting and the macro-subset enable carry no "*".
-constexpr UploadItem PatchMuteItem{"PatchMute", "270", stored<&D::PatchMute>, changed<&D::PatchMuteChanged>};
-constexpr UploadItem DTMFTestPrefixItem{"DTMFTestPrefix", "*2093", stored<&D::DTMFTestPrefix>,
-                                        changed<&D::DTMFTestPrefixChanged>};
-constexpr UploadItem PreProgramPrefixItem{"PreProgramPrefix", "*2109", stored<&D::PreProgramPrefix>,
-                                          changed<&D::PreProgramPrefixChanged>};
-constexpr UploadItem MacroSubsetItem{"MacroSubset", "*4009", stored<&D::MacroSubset>, changed<&D::MacroSubsetChanged>};
-constexpr UploadItem MacroSubsetEnableItem{"MacroSubsetEnable", "280", stored<&D::MacroSubsetEnable>,
-                                           changed<&D::MacroSubsetEnableChanged>};
-constexpr UploadItem DTMFMuteDigitSelectItem{"DTMFMuteDigitSelect", "*2090", stored<&D::DTMFMuteDigitSelect>,
-                                             changed<&D::DTMFMuteDigitSelectChanged>};
+constexpr UploadItem PatchMuteItem{.keys = "270", .value = stored<&D::PatchMute>,
+    .flag = changed<&D::PatchMuteChanged>};
+constexpr UploadItem DTMFTestPrefixItem{.keys = "*2093", .value = stored<&D::DTMFTestPrefix>,
+    .flag = changed<&D::DTMFTestPrefixChanged>};
+constexpr UploadItem PreProgramPrefixItem{.keys = "*2109", .value = stored<&D::PreProgramPrefix>,
+    .flag = changed<&D::PreProgramPrefixChanged>};
+constexpr UploadItem MacroSubsetItem{.keys = "*4009", .value = stored<&D::MacroSubset>,
+    .flag = changed<&D::MacroSubsetChanged>};
+constexpr UploadItem MacroSubsetEnableItem{.keys = "280", .value = stored<&D::MacroSubsetEnable>,
+    .flag = changed<&D::MacroSubsetEnableChanged>};
+constexpr UploadItem DTMFMuteDigitSelectItem{.keys = "*2090", .value = stored<&D::DTMFMuteDigitSelect>,
+    .flag = changed<&D::DTMFMuteDigitSelectChanged>};
 
 } // namespace
 

@@ -6,7 +6,7 @@
 #include "link/UploadSections.h"
 #include "platform/Platform.h"
 
-#include <array>
+#include <iterator>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -145,7 +145,7 @@ constexpr WhenSkipped Steps = WhenSkipped::MakesSteps;
 
 // Columns: S, name, passes, guard, steps when skipped, unlock, lock point,
 // steps, steps with the clock board, section function.
-const std::array<UploadSection, 67> sections{{
+const UploadSection sections[] = {
     {1, "remote-base prefix", P::Once, G::None, NoSteps, U::Port1, L::None, 1, 1, sendS1RemoteBasePrefix},
     {2, "remote-base memories", P::Once, G::None, NoSteps, U::Port1, L::None, 11, 41, sendS2RemoteBaseMemories},
     {3, "terminator change", P::Once, G::Complete, Steps, U::Own, L::Own, 1, 1, sendS3TerminatorChange},
@@ -219,7 +219,7 @@ const std::array<UploadSection, 67> sections{{
     {65, "transmitter-timer units", P::Once, G::None, NoSteps, U::Port1, L::None, 2, 2, sendS65TxKeySelect},
     {66, "DVR tables", P::Once, G::DVRWrite, NoSteps, U::SerialOnly, L::None, 2, 2, sendS66DVRTables},
     {67, "CW identifiers", P::PerPort, G::None, NoSteps, U::PortP, L::EndOfWalk, 6, 6, sendS67CWIDs},
-}};
+};
 
 bool guardMet(Guard guard, bool complete, const UploadOptions& options)
 {
@@ -266,14 +266,14 @@ void endOfRow(UploadWalk& w, const UploadSection& row)
 void walkSections(UploadWalk& w, int firstSection, int lastSection)
 {
     const UploadOptions options = storeOptions();
-    for (std::size_t i = 0; i < sections.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(sections); ++i) {
         const UploadSection& row = sections[i];
         if (row.number > lastSection) break;
         if (row.number < firstSection) continue;
         // A row walked with the previous one runs alone when that one is not walked.
         const bool alone = row.passes == Passes::WithPrevious && (i == 0 || sections[i - 1].number < firstSection);
         if (row.passes == Passes::WithPrevious && !alone) continue;  // walked in the row before
-        const UploadSection* joined = i + 1 < sections.size() && sections[i + 1].passes == Passes::WithPrevious &&
+        const UploadSection* joined = i + 1 < std::size(sections) && sections[i + 1].passes == Passes::WithPrevious &&
                                               sections[i + 1].number <= lastSection
                                           ? &sections[i + 1]
                                           : nullptr;
@@ -296,6 +296,8 @@ void walkSections(UploadWalk& w, int firstSection, int lastSection)
 } // namespace
 
 std::span<const UploadSection> uploadSections() { return sections; }
+
+int lastUploadSection() { return sections[std::size(sections) - 1].number; }
 
 int completeUploadSteps(const UploadOptions& options, int first, int last)
 {
@@ -322,7 +324,7 @@ int progressPercent(int value, int totalSteps)
 
 int fSendUpdate(bool complete, const std::function<void()>& stepProgress)
 {
-    return fSendUpdate(complete, stepProgress, static_cast<int>(sections.size()));
+    return fSendUpdate(complete, stepProgress, lastUploadSection());
 }
 
 int fSendUpdate(bool complete, const std::function<void()>& stepProgress, int lastSection)

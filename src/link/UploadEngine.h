@@ -161,6 +161,8 @@ struct UploadSection {
 
 // The 67 sections in the order of the walk.
 std::span<const UploadSection> uploadSections();
+// The number of the walk's last section, that of the order table's last row.
+int lastUploadSection();
 
 // The option flags that decide the length of a complete upload.
 struct UploadOptions {
@@ -170,7 +172,7 @@ struct UploadOptions {
     bool dvr = false;
 };
 // Progress steps of a complete upload of sections `first` to `last`.
-int completeUploadSteps(const UploadOptions& options, int first = 1, int last = 67);
+int completeUploadSteps(const UploadOptions& options, int first = 1, int last = lastUploadSection());
 
 // The step total the upload window sets for a complete upload: the walk
 // with the EEPROM and the voice recorder tables counted in (703, 793, 1010

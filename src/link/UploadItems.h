@@ -91,11 +91,13 @@ enum class Played {
     OneKey,  // handed whole to the one-key player
 };
 
-// Columns: name, serial keys, value, flag, prefix, index, index base, value
+// Columns: serial keys, value, flag, prefix, index, index base, value
 // played, port key; then the differences of the DTMF form: keys, index,
-// value, pause before the keys, own player, serial only.
+// value, pause before the keys, own player, serial only. A row names the
+// columns it sets (designated initialisers), and a column it leaves out
+// keeps the default below: the row of a plain item of the whole
+// controller is {.keys = ..., .value = ..., .flag = ...}.
 struct UploadItem {
-    const char* name;   // for readers of the table only (no code reads it): the stored value it sends, where it is one
     const char* keys;   // the command keys, behind the prefix digit
     ItemValue value;
     ItemFlag flag;      // nullptr: no change flag, so the item goes only with a complete upload

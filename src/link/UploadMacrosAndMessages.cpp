@@ -60,36 +60,33 @@ void sendMacros(UploadWalk& w, const MacroTable& table)
     }
 }
 
-// Columns of the rows given in order: name, command keys, value, flag,
-// prefix, index, index base, value played, port key; rows with a DTMF
-// difference name their columns (see UploadItem).
-
 // The macro number has three digits in the serial text, at least two in
 // the DTMF keys.
-constexpr UploadItem PortToAllowItem{.name = "PortToAllow", .keys = "*4005", .value = stored<&D::PortToAllow>,
+constexpr UploadItem PortToAllowItem{.keys = "*4005", .value = stored<&D::PortToAllow>,
     .flag = changed<&D::PortToAllowChanged>, .index = Index::ThreeDigits, .dtmfIndex = Index::TwoDigits};
 
 // Both macros of a port go out together, whichever of them changed.
-constexpr UploadItem RcvMacroActiveItem{"RcvMacroActive", "*21131", stored<&D::RcvMacroActive>,
-                                        changed<&D::RcvMacroActiveChanged>, Prefix::Port};
-constexpr UploadItem RcvMacroInactiveItem{"RcvMacroInactive", "*21130", stored<&D::RcvMacroInactive>,
-                                          changed<&D::RcvMacroInactiveChanged>, Prefix::Port};
+constexpr UploadItem RcvMacroActiveItem{.keys = "*21131", .value = stored<&D::RcvMacroActive>,
+    .flag = changed<&D::RcvMacroActiveChanged>, .prefix = Prefix::Port};
+constexpr UploadItem RcvMacroInactiveItem{.keys = "*21130", .value = stored<&D::RcvMacroInactive>,
+    .flag = changed<&D::RcvMacroInactiveChanged>, .prefix = Prefix::Port};
 
 constexpr UploadItem LogicInputItems[] = {
-    {"AlarmLowMacroNum", "*2101", stored<&D::AlarmLowMacroNum>, changed<&D::AlarmLowMacroNumChanged>, Prefix::One,
-     Index::Digits},
-    {"AlarmHighMacroNum", "*2102", stored<&D::AlarmHighMacroNum>, changed<&D::AlarmHighMacroNumChanged>,
-     Prefix::One, Index::Digits},
+    {.keys = "*2101", .value = stored<&D::AlarmLowMacroNum>, .flag = changed<&D::AlarmLowMacroNumChanged>,
+     .index = Index::Digits},
+    {.keys = "*2102", .value = stored<&D::AlarmHighMacroNum>, .flag = changed<&D::AlarmHighMacroNumChanged>,
+     .index = Index::Digits},
 };
 
 // ---- Message macros and DTMF memories ------------------------------------------------------
 
-constexpr UploadItem MessageMacroItem{"MessageMacro", "*2103", messageMacroCodes, changed<&D::MessageMacroChanged>,
-                                      Prefix::One, Index::TwoDigits};
-constexpr UploadItem DTMFMemoryItem{"DTMFMemory", "*2105", dtmfMemoryDigits, changed<&D::DTMFMemoryChanged>,
-                                    Prefix::One, Index::TwoDigits};
-constexpr UploadItem DTMFDurItem{"DTMFDur", "*2106", stored<&D::DTMFDur>, changed<&D::DTMFDurChanged>};
-constexpr UploadItem DTMFDelayItem{"DTMFDelay", "*2107", stored<&D::DTMFDelay>, changed<&D::DTMFDelayChanged>};
+constexpr UploadItem MessageMacroItem{.keys = "*2103", .value = messageMacroCodes,
+    .flag = changed<&D::MessageMacroChanged>, .index = Index::TwoDigits};
+constexpr UploadItem DTMFMemoryItem{.keys = "*2105", .value = dtmfMemoryDigits, .flag = changed<&D::DTMFMemoryChanged>,
+    .index = Index::TwoDigits};
+constexpr UploadItem DTMFDurItem{.keys = "*2106", .value = stored<&D::DTMFDur>, .flag = changed<&D::DTMFDurChanged>};
+constexpr UploadItem DTMFDelayItem{.keys = "*2107", .value = stored<&D::DTMFDelay>,
+    .flag = changed<&D::DTMFDelayChanged>};
 
 // Message macros and DTMF memories: 1 to `last`, the items from
 // `firstOnBoard` on held by the clock board.
@@ -126,15 +123,16 @@ std::string dvrSeconds(int n) { return "*" + store().DVRSeconds(n); }
 
 // The voice recorder's tables exist only as serial commands, and have no
 // change flags (flag nullptr: see UploadItem).
-constexpr UploadItem DVRSecondsItem{.name = "DVRSeconds", .keys = "*9091", .value = dvrSeconds, .flag = nullptr,
-    .index = Index::Digits, .serialOnly = true};
-constexpr UploadItem DVRTracksItem{.name = "DVRTracks", .keys = "*9092", .value = stored<&D::DVRTracks>,
-    .flag = nullptr, .index = Index::TwoDigits, .serialOnly = true};
-constexpr UploadItem DVRRowsUsedItem{.name = "DVRRowsUsed", .keys = "*9093", .value = stored<&D::DVRRowsUsed>,
-    .flag = nullptr, .index = Index::TwoDigits, .serialOnly = true};
-constexpr UploadItem ISDSelectItem{"ISDSelect", "*7007", stored<&D::ISDSelect>, changed<&D::ISDSelectChanged>};
-constexpr UploadItem VoiceResponseItem{"VoiceResponse", "*2135", stored<&D::VoiceResponse>,
-                                       changed<&D::VoiceResponseChanged>};
+constexpr UploadItem DVRSecondsItem{.keys = "*9091", .value = dvrSeconds, .flag = nullptr, .index = Index::Digits,
+    .serialOnly = true};
+constexpr UploadItem DVRTracksItem{.keys = "*9092", .value = stored<&D::DVRTracks>, .flag = nullptr,
+    .index = Index::TwoDigits, .serialOnly = true};
+constexpr UploadItem DVRRowsUsedItem{.keys = "*9093", .value = stored<&D::DVRRowsUsed>, .flag = nullptr,
+    .index = Index::TwoDigits, .serialOnly = true};
+constexpr UploadItem ISDSelectItem{.keys = "*7007", .value = stored<&D::ISDSelect>,
+    .flag = changed<&D::ISDSelectChanged>};
+constexpr UploadItem VoiceResponseItem{.keys = "*2135", .value = stored<&D::VoiceResponse>,
+    .flag = changed<&D::VoiceResponseChanged>};
 
 } // namespace
 

@@ -55,18 +55,13 @@ void playRemoteMemory(const UploadItem& item, int n)
     terminator();
 }
 
-// Columns of the rows given in order: name, command keys, value, flag,
-// prefix, index, index base, value played, port key; rows with a DTMF
-// difference name their columns (see UploadItem).
-
 // The prefix is sent as stored but played trimmed.
-constexpr UploadItem RemoteBasePrefixItem{.name = "RemoteBasePrefix", .keys = "*2060",
-    .value = stored<&D::RemoteBasePrefix>, .flag = changed<&D::RemoteBasePrefixChanged>,
-    .dtmfValue = trimmedRemoteBasePrefix};
+constexpr UploadItem RemoteBasePrefixItem{.keys = "*2060", .value = stored<&D::RemoteBasePrefix>,
+    .flag = changed<&D::RemoteBasePrefixChanged>, .dtmfValue = trimmedRemoteBasePrefix};
 // The store command of a remote-base memory; its settings go before it
 // (serial: sendRemoteMemorySerial, DTMF: playRemoteMemory).
-constexpr UploadItem RemoteMemoryItem{.name = "RemoteMemory", .keys = "*2086", .value = nothing,
-    .flag = changed<&D::RemoteMemoryChanged>, .index = Index::Digits, .dtmf = playRemoteMemory};
+constexpr UploadItem RemoteMemoryItem{.keys = "*2086", .value = nothing, .flag = changed<&D::RemoteMemoryChanged>,
+    .index = Index::Digits, .dtmf = playRemoteMemory};
 
 // The four serial commands of remote-base memory n. Memories above 10 live
 // on the clock board: a pause before the store command, and with that
@@ -91,14 +86,14 @@ std::string segment(int n)
 }
 
 constexpr UploadItem CourtesySegmentItems[] = {
-    {"Segment1", "*31", segment<&D::Delay1, &D::Dur1, &D::Tone1, &D::Tone2>, changed<&D::Segment1Changed>,
-     Prefix::One, Index::TwoDigits},
-    {"Segment2", "*32", segment<&D::Delay2, &D::Dur2, &D::Tone3, &D::Tone4>, changed<&D::Segment2Changed>,
-     Prefix::One, Index::TwoDigits},
-    {"Segment3", "*33", segment<&D::Delay3, &D::Dur3, &D::Tone5, &D::Tone6>, changed<&D::Segment3Changed>,
-     Prefix::One, Index::TwoDigits},
-    {"Segment4", "*34", segment<&D::Delay4, &D::Dur4, &D::Tone7, &D::Tone8>, changed<&D::Segment4Changed>,
-     Prefix::One, Index::TwoDigits},
+    {.keys = "*31", .value = segment<&D::Delay1, &D::Dur1, &D::Tone1, &D::Tone2>, .flag = changed<&D::Segment1Changed>,
+     .index = Index::TwoDigits},
+    {.keys = "*32", .value = segment<&D::Delay2, &D::Dur2, &D::Tone3, &D::Tone4>, .flag = changed<&D::Segment2Changed>,
+     .index = Index::TwoDigits},
+    {.keys = "*33", .value = segment<&D::Delay3, &D::Dur3, &D::Tone5, &D::Tone6>, .flag = changed<&D::Segment3Changed>,
+     .index = Index::TwoDigits},
+    {.keys = "*34", .value = segment<&D::Delay4, &D::Dur4, &D::Tone7, &D::Tone8>, .flag = changed<&D::Segment4Changed>,
+     .index = Index::TwoDigits},
 };
 
 // ---- Analog channels, meter alarms, radio type --------------------------------------------------------
@@ -150,25 +145,24 @@ std::string cappedYaesuType(int)
     return type <= "2" ? type : "2";
 }
 
-constexpr UploadItem MeterSetupItem{.name = "Meter", .keys = "*2064", .value = meterSetup,
-    .flag = changed<&D::MeterChanged>, .index = Index::Digits, .dtmf = playMeterSetup};
-constexpr UploadItem VrefItem{"Vref", "*2065", stored<&D::Vref>, vrefChanged};
-constexpr UploadItem MeterAlarmItem{.name = "MeterAlarm", .keys = "*2066", .value = meterAlarm,
-    .flag = changed<&D::MeterAlarmChanged>, .index = Index::Digits, .dtmf = playMeterAlarm};
-constexpr UploadItem MeterAlarmEnableItem{"MeterAlarmEnable", "1600", meterAlarmEnable,
-                                          changed<&D::MeterAlarmChanged>, Prefix::One, Index::Digits, 0,
-                                          Played::OneKey};
+constexpr UploadItem MeterSetupItem{.keys = "*2064", .value = meterSetup, .flag = changed<&D::MeterChanged>,
+    .index = Index::Digits, .dtmf = playMeterSetup};
+constexpr UploadItem VrefItem{.keys = "*2065", .value = stored<&D::Vref>, .flag = vrefChanged};
+constexpr UploadItem MeterAlarmItem{.keys = "*2066", .value = meterAlarm, .flag = changed<&D::MeterAlarmChanged>,
+    .index = Index::Digits, .dtmf = playMeterAlarm};
+constexpr UploadItem MeterAlarmEnableItem{.keys = "1600", .value = meterAlarmEnable,
+    .flag = changed<&D::MeterAlarmChanged>, .index = Index::Digits, .played = Played::OneKey};
 // The radio type and its sub-type share one flag.
-constexpr UploadItem RadioTypeItem{"RadioType", "*2083", stored<&D::RadioType>, changed<&D::RadioTypeChanged>,
-                                   Prefix::One, Index::None, 0, Played::OneKey};
-constexpr UploadItem YaesuTypeItem{.name = "YaesuType", .keys = "*2084", .value = stored<&D::YaesuType>,
+constexpr UploadItem RadioTypeItem{.keys = "*2083", .value = stored<&D::RadioType>,
+    .flag = changed<&D::RadioTypeChanged>, .played = Played::OneKey};
+constexpr UploadItem YaesuTypeItem{.keys = "*2084", .value = stored<&D::YaesuType>,
     .flag = changed<&D::RadioTypeChanged>, .played = Played::OneKey, .dtmfValue = cappedYaesuType};
 
 // The wind-direction format and the DR1 mode have their command numbers
 // crossed between the two forms, as the controller takes them.
-constexpr UploadItem WindDirectionSelectItem{.name = "WindDirectionSelect", .keys = "*2123",
-    .value = stored<&D::WindDirectionSelect>, .flag = changed<&D::WindDirectionSelectChanged>, .dtmfKeys = "*2124"};
-constexpr UploadItem DR1SelectItem{.name = "DR1Select", .keys = "*2124", .value = stored<&D::DR1Select>,
+constexpr UploadItem WindDirectionSelectItem{.keys = "*2123", .value = stored<&D::WindDirectionSelect>,
+    .flag = changed<&D::WindDirectionSelectChanged>, .dtmfKeys = "*2124"};
+constexpr UploadItem DR1SelectItem{.keys = "*2124", .value = stored<&D::DR1Select>,
     .flag = changed<&D::DR1SelectChanged>, .dtmfKeys = "*2123"};
 
 // ---- Port switches --------------------------------------------------------------------------------
@@ -179,45 +173,51 @@ constexpr UploadItem DR1SelectItem{.name = "DR1Select", .keys = "*2124", .value 
 //   One, port key:      "1" + p + keys + value    keys played: p, keys, [value], T
 constexpr Prefix P = Prefix::Port;
 constexpr Prefix One = Prefix::One;
-constexpr Index NoIndex = Index::None;
-constexpr Played Keys = Played::Keys;
 constexpr Played OneKey = Played::OneKey;
 
 // Items 1 to 17 of a port's pass (the tail messages follow them).
 constexpr UploadItem SwitchItemsBeforeTail[] = {
-    {"KerchunkTime", "*1018", stored<&D::KerchunkTime>, changed<&D::KerchunkTimeChanged>, P, NoIndex, 0, Keys},
-    {"KerchunkTimeout", "*1008", stored<&D::KerchunkTimeout>, changed<&D::KerchunkTimeoutChanged>, P, NoIndex, 0,
-     Keys},
-    {"TxEnable", "11", stored<&D::TxEnable>, changed<&D::TxEnableChanged>, P, NoIndex, 0, OneKey, true},
-    {"RxEnable", "10", stored<&D::RxEnable>, changed<&D::RxEnableChanged>, One, NoIndex, 0, OneKey, true},
-    {"FDup", "14", stored<&D::FDup>, changed<&D::FDupChanged>, One, NoIndex, 0, OneKey, true},
-    {"PLAccess", "12", stored<&D::PLAccess>, changed<&D::PLAccessChanged>, One, NoIndex, 0, OneKey, true},
-    {"DTMFEnable", "16", stored<&D::DTMFEnable>, changed<&D::DTMFEnableChanged>, P, NoIndex, 0, OneKey, true},
-    {"DTMFNeedPL", "17", stored<&D::DTMFNeedPL>, changed<&D::DTMFNeedPLChanged>, P, NoIndex, 0, OneKey, true},
-    {"DTMFCovertone", "13", stored<&D::DTMFCovertone>, changed<&D::DTMFCovertoneChanged>, P, NoIndex, 0, OneKey,
-     true},
-    {"MonMix", "19", stored<&D::MonMix>, changed<&D::MonMixChanged>, P, NoIndex, 0, OneKey, true},
-    {"Kerchunk", "15", stored<&D::Kerchunk>, changed<&D::KerchunkChanged>, P, NoIndex, 0, OneKey, true},
-    {"SpeechOverride", "20", stored<&D::SpeechOverride>, changed<&D::SpeechOverrideChanged>, P, NoIndex, 0, OneKey,
-     true},
-    {"SpeechIDOverride", "18", stored<&D::SpeechIDOverride>, changed<&D::SpeechIDOverrideChanged>, P, NoIndex, 0,
-     OneKey, true},
-    {"CTCSSCT", "*2088", stored<&D::CTCSSCT>, changed<&D::CTCSSCTChanged>, P, NoIndex, 0, OneKey},
-    {"CTCSSID", "*2089", stored<&D::CTCSSID>, changed<&D::CTCSSIDChanged>, P, NoIndex, 0, OneKey},
-    {"DTMFMute", "21", stored<&D::DTMFMute>, changed<&D::DTMFMuteChanged>, P, NoIndex, 0, OneKey, true},
-    {"TailMessageNum", "*2111", stored<&D::TailMessageNum>, changed<&D::TailMessageNumChanged>, P, NoIndex, 0,
-     OneKey},
+    {.keys = "*1018", .value = stored<&D::KerchunkTime>, .flag = changed<&D::KerchunkTimeChanged>, .prefix = P},
+    {.keys = "*1008", .value = stored<&D::KerchunkTimeout>, .flag = changed<&D::KerchunkTimeoutChanged>, .prefix = P},
+    {.keys = "11", .value = stored<&D::TxEnable>, .flag = changed<&D::TxEnableChanged>, .prefix = P, .played = OneKey,
+     .portKey = true},
+    {.keys = "10", .value = stored<&D::RxEnable>, .flag = changed<&D::RxEnableChanged>, .prefix = One, .played = OneKey,
+     .portKey = true},
+    {.keys = "14", .value = stored<&D::FDup>, .flag = changed<&D::FDupChanged>, .prefix = One, .played = OneKey,
+     .portKey = true},
+    {.keys = "12", .value = stored<&D::PLAccess>, .flag = changed<&D::PLAccessChanged>, .prefix = One, .played = OneKey,
+     .portKey = true},
+    {.keys = "16", .value = stored<&D::DTMFEnable>, .flag = changed<&D::DTMFEnableChanged>, .prefix = P,
+     .played = OneKey, .portKey = true},
+    {.keys = "17", .value = stored<&D::DTMFNeedPL>, .flag = changed<&D::DTMFNeedPLChanged>, .prefix = P,
+     .played = OneKey, .portKey = true},
+    {.keys = "13", .value = stored<&D::DTMFCovertone>, .flag = changed<&D::DTMFCovertoneChanged>, .prefix = P,
+     .played = OneKey, .portKey = true},
+    {.keys = "19", .value = stored<&D::MonMix>, .flag = changed<&D::MonMixChanged>, .prefix = P, .played = OneKey,
+     .portKey = true},
+    {.keys = "15", .value = stored<&D::Kerchunk>, .flag = changed<&D::KerchunkChanged>, .prefix = P, .played = OneKey,
+     .portKey = true},
+    {.keys = "20", .value = stored<&D::SpeechOverride>, .flag = changed<&D::SpeechOverrideChanged>, .prefix = P,
+     .played = OneKey, .portKey = true},
+    {.keys = "18", .value = stored<&D::SpeechIDOverride>, .flag = changed<&D::SpeechIDOverrideChanged>, .prefix = P,
+     .played = OneKey, .portKey = true},
+    {.keys = "*2088", .value = stored<&D::CTCSSCT>, .flag = changed<&D::CTCSSCTChanged>, .prefix = P, .played = OneKey},
+    {.keys = "*2089", .value = stored<&D::CTCSSID>, .flag = changed<&D::CTCSSIDChanged>, .prefix = P, .played = OneKey},
+    {.keys = "21", .value = stored<&D::DTMFMute>, .flag = changed<&D::DTMFMuteChanged>, .prefix = P, .played = OneKey,
+     .portKey = true},
+    {.keys = "*2111", .value = stored<&D::TailMessageNum>, .flag = changed<&D::TailMessageNumChanged>, .prefix = P,
+     .played = OneKey},
 };
 // Items 19 to 21 (after the tail messages).
 constexpr UploadItem SwitchItemsAfterTail[] = {
-    {"TailCounter", "*2112", stored<&D::TailCounter>, changed<&D::TailCounterChanged>, P, NoIndex, 0, Keys},
-    {"PLEncodePolarity", "*1021", stored<&D::PLEncodePolarity>, changed<&D::PLEncodePolarityChanged>, P, NoIndex, 0,
-     Keys},
-    {"COSClose", "22", stored<&D::COSClose>, changed<&D::COSCloseChanged>, P, NoIndex, 0, OneKey, true},
+    {.keys = "*2112", .value = stored<&D::TailCounter>, .flag = changed<&D::TailCounterChanged>, .prefix = P},
+    {.keys = "*1021", .value = stored<&D::PLEncodePolarity>, .flag = changed<&D::PLEncodePolarityChanged>, .prefix = P},
+    {.keys = "22", .value = stored<&D::COSClose>, .flag = changed<&D::COSCloseChanged>, .prefix = P, .played = OneKey,
+     .portKey = true},
 };
 // Item 22, which makes no progress step.
-constexpr UploadItem IDStartSelectItem{"IDStartSelect", "*2121", stored<&D::IDStartSelect>,
-                                       changed<&D::IDStartSelectChanged>, P, NoIndex, 0, OneKey};
+constexpr UploadItem IDStartSelectItem{.keys = "*2121", .value = stored<&D::IDStartSelect>,
+    .flag = changed<&D::IDStartSelectChanged>, .prefix = P, .played = OneKey};
 
 // The tail-message array of port p (P1MessageNum for port 1, ...).
 const TextArray<3>& tailMessages(int port)
@@ -252,30 +252,27 @@ void playTailMessages(int p)
 // their own (playTailMessages), with all three ports' entries behind the
 // port's selection.
 constexpr UploadItem TailMessageItems[] = {
-    {.name = "MessageNum1", .keys = "*21101", .value = tailMessage<1>, .flag = changed<&D::MessageNumChanged>,
-     .prefix = P},
-    {.name = "MessageNum2", .keys = "*21102", .value = tailMessage<2>, .flag = changed<&D::MessageNumChanged>,
-     .prefix = P},
-    {.name = "MessageNum3", .keys = "*21103", .value = tailMessage<3>, .flag = changed<&D::MessageNumChanged>,
-     .prefix = P},
+    {.keys = "*21101", .value = tailMessage<1>, .flag = changed<&D::MessageNumChanged>, .prefix = P},
+    {.keys = "*21102", .value = tailMessage<2>, .flag = changed<&D::MessageNumChanged>, .prefix = P},
+    {.keys = "*21103", .value = tailMessage<3>, .flag = changed<&D::MessageNumChanged>, .prefix = P},
 };
 
 // The signal thresholds: "*2130" and the threshold under the port's prefix
 // digit, * 2 7 2 8 and the threshold as keys.
-constexpr UploadItem RSSILowItem{.name = "RSSILow", .keys = "*21301", .value = stored<&D::RSSILow>,
-    .flag = changed<&D::RSSIChanged>, .prefix = P, .dtmfKeys = "*27281"};
-constexpr UploadItem RSSIHighItem{.name = "RSSIHigh", .keys = "*21302", .value = stored<&D::RSSIHigh>,
-    .flag = changed<&D::RSSIChanged>, .prefix = P, .dtmfKeys = "*27282"};
+constexpr UploadItem RSSILowItem{.keys = "*21301", .value = stored<&D::RSSILow>, .flag = changed<&D::RSSIChanged>,
+    .prefix = P, .dtmfKeys = "*27281"};
+constexpr UploadItem RSSIHighItem{.keys = "*21302", .value = stored<&D::RSSIHigh>, .flag = changed<&D::RSSIChanged>,
+    .prefix = P, .dtmfKeys = "*27282"};
 
 // ---- Logic alarms and single values -------------------------------------------------------------------
 
 // The serial text carries the alarm number before "91", the keys after "19".
-constexpr UploadItem AlarmItem{.name = "Alarm", .keys = "91", .value = stored<&D::Alarm>, .flag = changed<&D::AlarmChanged>,
+constexpr UploadItem AlarmItem{.keys = "91", .value = stored<&D::Alarm>, .flag = changed<&D::AlarmChanged>,
     .index = Index::BeforeKeys, .played = OneKey, .dtmfKeys = "19", .dtmfIndex = Index::Digits};
-constexpr UploadItem AllowTerminatorSpeechItem{"AllowTerminatorSpeech", "*2091", stored<&D::AllowTerminatorSpeech>,
-                                               changed<&D::AllowTerminatorSpeechChanged>, One, NoIndex, 0, OneKey};
-constexpr UploadItem TxKeySelectItem{"TxKeySelect", "*2125", stored<&D::TxKeySelect>, changed<&D::TxKeySelectChanged>,
-                                     One, NoIndex, 0, OneKey};
+constexpr UploadItem AllowTerminatorSpeechItem{.keys = "*2091", .value = stored<&D::AllowTerminatorSpeech>,
+    .flag = changed<&D::AllowTerminatorSpeechChanged>, .played = OneKey};
+constexpr UploadItem TxKeySelectItem{.keys = "*2125", .value = stored<&D::TxKeySelect>,
+    .flag = changed<&D::TxKeySelectChanged>, .played = OneKey};
 
 } // namespace
 

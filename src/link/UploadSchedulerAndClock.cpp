@@ -56,34 +56,29 @@ std::string dstStop(int) { return roundedTwoDigits(store().DSTMonthStop) + store
 std::string dstStartHour(int) { return roundedTwoDigits(store().DSTStartHour); }
 std::string dstEndHour(int) { return roundedTwoDigits(store().DSTEndHour); }
 
-// Columns: name, command keys, value, flag, prefix, index, then the
-// differences of the DTMF form as named (see UploadItem).
-constexpr UploadItem SetPointItem{.name = "SetPoint", .keys = "*4001", .value = setPointValue,
-    .flag = changed<&D::SetPointChanged>, .index = Index::Digits, .dtmf = playSetPoint};
+constexpr UploadItem SetPointItem{.keys = "*4001", .value = setPointValue, .flag = changed<&D::SetPointChanged>,
+    .index = Index::Digits, .dtmf = playSetPoint};
 
 // The daylight-saving rule: "*2131" and "*2132" in the serial texts,
 // * 3 1 3 1 and * 3 1 3 2 as keys; the keys of the dates are played once
 // for both (the stop date follows the start's terminator with its "0"),
 // and the hours are played as stored but sent with two digits.
-constexpr UploadItem DSTStartItem{.name = "DSTStart", .keys = "*21311", .value = dstStart,
-    .flag = changed<&D::DSTChanged>, .dtmfKeys = "*31311"};
-constexpr UploadItem DSTStopItem{.name = "DSTStop", .keys = "*21310", .value = dstStop,
-    .flag = changed<&D::DSTChanged>, .dtmfKeys = "0"};
-constexpr UploadItem DSTStartHourItem{.name = "DSTStartHour", .keys = "*21321", .value = dstStartHour,
-    .flag = changed<&D::DSTChanged>, .dtmfKeys = "*31321", .dtmfValue = stored<&D::DSTStartHour>};
-constexpr UploadItem DSTEndHourItem{.name = "DSTEndHour", .keys = "*21322", .value = dstEndHour,
-    .flag = changed<&D::DSTChanged>, .dtmfKeys = "*31322", .dtmfValue = stored<&D::DSTEndHour>, .dtmfPauseMs = 250};
+constexpr UploadItem DSTStartItem{.keys = "*21311", .value = dstStart, .flag = changed<&D::DSTChanged>,
+    .dtmfKeys = "*31311"};
+constexpr UploadItem DSTStopItem{.keys = "*21310", .value = dstStop, .flag = changed<&D::DSTChanged>, .dtmfKeys = "0"};
+constexpr UploadItem DSTStartHourItem{.keys = "*21321", .value = dstStartHour, .flag = changed<&D::DSTChanged>,
+    .dtmfKeys = "*31321", .dtmfValue = stored<&D::DSTStartHour>};
+constexpr UploadItem DSTEndHourItem{.keys = "*21322", .value = dstEndHour, .flag = changed<&D::DSTChanged>,
+    .dtmfKeys = "*31322", .dtmfValue = stored<&D::DSTEndHour>, .dtmfPauseMs = 250};
 
-// Columns: name, command keys, value, flag, prefix, index, index base,
-// value played.
-constexpr UploadItem SayYearItem{"SayYear", "*5102", stored<&D::SayYear>, changed<&D::SayYearChanged>, Prefix::One,
-                                 Index::None, 0, Played::OneKey};
-constexpr UploadItem TwentyFourItem{"TwentyFour", "*5103", stored<&D::TwentyFour>, changed<&D::TwentyFourChanged>,
-                                    Prefix::One, Index::None, 0, Played::OneKey};
-constexpr UploadItem SayHourItem{"SayHour", "*5104", stored<&D::SayHour>, changed<&D::SayHourChanged>, Prefix::One,
-                                 Index::None, 0, Played::OneKey};
-constexpr UploadItem ClockCorrectionItem{"ClockCorrection", "*5105", stored<&D::ClockCorrection>,
-                                         changed<&D::ClockCorrectionChanged>};
+constexpr UploadItem SayYearItem{.keys = "*5102", .value = stored<&D::SayYear>, .flag = changed<&D::SayYearChanged>,
+    .played = Played::OneKey};
+constexpr UploadItem TwentyFourItem{.keys = "*5103", .value = stored<&D::TwentyFour>,
+    .flag = changed<&D::TwentyFourChanged>, .played = Played::OneKey};
+constexpr UploadItem SayHourItem{.keys = "*5104", .value = stored<&D::SayHour>, .flag = changed<&D::SayHourChanged>,
+    .played = Played::OneKey};
+constexpr UploadItem ClockCorrectionItem{.keys = "*5105", .value = stored<&D::ClockCorrection>,
+    .flag = changed<&D::ClockCorrectionChanged>};
 
 } // namespace
 

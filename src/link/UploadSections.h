@@ -7,8 +7,8 @@
 // engine has already checked the guard and set w.port and w.unlockPort, and
 // places the lock points the row names. A typical item is one row sent by
 // the upload rule:
-//     constexpr UploadItem FanTimeItem{"FanTime", "*1004", stored<&D::FanTime>,
-//                                      changed<&D::FanTimeChanged>};
+//     constexpr UploadItem FanTimeItem{.keys = "*1004", .value = stored<&D::FanTime>,
+//                                      .flag = changed<&D::FanTimeChanged>};
 //     sendItem(w, FanTimeItem, 0);   // "1*1004" + FanTime, or * 1 0 0 4 FanTime T
 // A per-port item takes the port as its index (sendItem(w, item, w.port)),
 // a numbered one its number; rows sent as one item are listed together

@@ -36,74 +36,85 @@ std::string cwTones(int p)
     return zeroPadded(roundedNumber(s.CWTone1(p)), 4) + (second != 0 ? zeroPadded(second, 4) : "");
 }
 
-// Columns of the rows given in order: name, command keys, value, flag,
-// prefix, index, index base, value played, port key; rows with a DTMF
-// difference name their columns (see UploadItem).
-
 // The three hang timers of a port, which make one step together.
 constexpr UploadItem HangTimerItems[] = {
-    {"HangTime1", "*10001", stored<&D::HangTime1>, changed<&D::HangTime1Changed>, Prefix::Port},
-    {"HangTime2", "*10002", stored<&D::HangTime2>, changed<&D::HangTime2Changed>, Prefix::Port},
-    {"HangTime3", "*10003", stored<&D::HangTime3>, changed<&D::HangTime3Changed>, Prefix::Port},
+    {.keys = "*10001", .value = stored<&D::HangTime1>, .flag = changed<&D::HangTime1Changed>, .prefix = Prefix::Port},
+    {.keys = "*10002", .value = stored<&D::HangTime2>, .flag = changed<&D::HangTime2Changed>, .prefix = Prefix::Port},
+    {.keys = "*10003", .value = stored<&D::HangTime3>, .flag = changed<&D::HangTime3Changed>, .prefix = Prefix::Port},
 };
 // The other timers of a port, in upload order.
 constexpr UploadItem PortTimerItems[] = {
-    {"TimeOut", "*1001", stored<&D::TimeOut>, changed<&D::TimeOutChanged>, Prefix::Port},
-    {"TOTReset", "*2122", stored<&D::TOTReset>, changed<&D::TOTResetChanged>, Prefix::Port},
-    {"TOTResetTimer", "*1009", stored<&D::TOTResetTimer>, changed<&D::TOTResetTimerChanged>, Prefix::Port},
-    {"IIDTime", "*1002", stored<&D::IIDTime>, changed<&D::IIDTimeChanged>, Prefix::Port},
-    {"PIDTime", "*1003", stored<&D::PIDTime>, changed<&D::PIDTimeChanged>, Prefix::Port},
-    {"InActiveTime", "*1005", stored<&D::InActiveTime>, changed<&D::InActiveTimeChanged>, Prefix::Port},
-    {"InActivityMacro", "*2114", stored<&D::InActivityMacro>, changed<&D::InActivityMacroChanged>, Prefix::Port},
-    {"DTMFTime", "*1006", stored<&D::DTMFTime>, changed<&D::DTMFTimeChanged>, Prefix::Port},
-    {"CTCSSTime", "*1007", stored<&D::CTCSSTime>, changed<&D::CTCSSTimeChanged>, Prefix::Port},
-    {"IDSpeakTime", "*1019", stored<&D::IDSpeakTime>, changed<&D::IDSpeakTimeChanged>, Prefix::Port},
-    {"AnnounceTime", "*1020", stored<&D::AnnounceTime>, changed<&D::AnnounceTimeChanged>, Prefix::Port},
+    {.keys = "*1001", .value = stored<&D::TimeOut>, .flag = changed<&D::TimeOutChanged>, .prefix = Prefix::Port},
+    {.keys = "*2122", .value = stored<&D::TOTReset>, .flag = changed<&D::TOTResetChanged>, .prefix = Prefix::Port},
+    {.keys = "*1009", .value = stored<&D::TOTResetTimer>, .flag = changed<&D::TOTResetTimerChanged>,
+     .prefix = Prefix::Port},
+    {.keys = "*1002", .value = stored<&D::IIDTime>, .flag = changed<&D::IIDTimeChanged>, .prefix = Prefix::Port},
+    {.keys = "*1003", .value = stored<&D::PIDTime>, .flag = changed<&D::PIDTimeChanged>, .prefix = Prefix::Port},
+    {.keys = "*1005", .value = stored<&D::InActiveTime>, .flag = changed<&D::InActiveTimeChanged>,
+     .prefix = Prefix::Port},
+    {.keys = "*2114", .value = stored<&D::InActivityMacro>, .flag = changed<&D::InActivityMacroChanged>,
+     .prefix = Prefix::Port},
+    {.keys = "*1006", .value = stored<&D::DTMFTime>, .flag = changed<&D::DTMFTimeChanged>, .prefix = Prefix::Port},
+    {.keys = "*1007", .value = stored<&D::CTCSSTime>, .flag = changed<&D::CTCSSTimeChanged>, .prefix = Prefix::Port},
+    {.keys = "*1019", .value = stored<&D::IDSpeakTime>, .flag = changed<&D::IDSpeakTimeChanged>,
+     .prefix = Prefix::Port},
+    {.keys = "*1020", .value = stored<&D::AnnounceTime>, .flag = changed<&D::AnnounceTimeChanged>,
+     .prefix = Prefix::Port},
 };
 // Auxiliary timer n is timer n + 2 of the command.
-constexpr UploadItem AuxTimeItem{"AuxTime", "*101", stored<&D::AuxTime>, changed<&D::AuxTimeChanged>,
-                                 Prefix::One, Index::Digits, 2};
+constexpr UploadItem AuxTimeItem{.keys = "*101", .value = stored<&D::AuxTime>, .flag = changed<&D::AuxTimeChanged>,
+    .index = Index::Digits, .indexBase = 2};
 // A general timer and its macro share one flag.
-constexpr UploadItem GeneralTimerItem{"GeneralTimer", "*1017", stored<&D::GeneralTimer>,
-                                      changed<&D::GeneralTimerChanged>, Prefix::One, Index::Digits};
-constexpr UploadItem GeneralTimerMacroItem{"GeneralTimerMacro", "*2092", stored<&D::GeneralTimerMacro>,
-                                           changed<&D::GeneralTimerChanged>, Prefix::One, Index::Digits};
-constexpr UploadItem FanTimeItem{"FanTime", "*1004", stored<&D::FanTime>, changed<&D::FanTimeChanged>};
-constexpr UploadItem FanSelectItem{"FanSelect", "*2119", stored<&D::FanSelect>, changed<&D::FanSelectChanged>};
-constexpr UploadItem XmtDelayItem{"XmtDelay", "*1022", stored<&D::XmtDelay>, changed<&D::XmtDelayChanged>};
-constexpr UploadItem TimeoutLinkItem{"TimeoutLink", "*2051", stored<&D::TimeoutLink>, changed<&D::TimeoutLinkChanged>};
+constexpr UploadItem GeneralTimerItem{.keys = "*1017", .value = stored<&D::GeneralTimer>,
+    .flag = changed<&D::GeneralTimerChanged>, .index = Index::Digits};
+constexpr UploadItem GeneralTimerMacroItem{.keys = "*2092", .value = stored<&D::GeneralTimerMacro>,
+    .flag = changed<&D::GeneralTimerChanged>, .index = Index::Digits};
+constexpr UploadItem FanTimeItem{.keys = "*1004", .value = stored<&D::FanTime>, .flag = changed<&D::FanTimeChanged>};
+constexpr UploadItem FanSelectItem{.keys = "*2119", .value = stored<&D::FanSelect>,
+    .flag = changed<&D::FanSelectChanged>};
+constexpr UploadItem XmtDelayItem{.keys = "*1022", .value = stored<&D::XmtDelay>, .flag = changed<&D::XmtDelayChanged>};
+constexpr UploadItem TimeoutLinkItem{.keys = "*2051", .value = stored<&D::TimeoutLink>,
+    .flag = changed<&D::TimeoutLinkChanged>};
 
 // The six spoken identifiers of a port, sent as the codes of their words.
 constexpr UploadItem IdentifierItems[] = {
-    {"InitialID1", "*80041", voiceCodes<&D::InitialID1>, changed<&D::InitialID1Changed>, Prefix::Port},
-    {"InitialID2", "*80051", voiceCodes<&D::InitialID2>, changed<&D::InitialID2Changed>, Prefix::Port},
-    {"InitialID3", "*80061", voiceCodes<&D::InitialID3>, changed<&D::InitialID3Changed>, Prefix::Port},
-    {"PendingID1", "*80042", voiceCodes<&D::PendingID1>, changed<&D::PendingID1Changed>, Prefix::Port},
-    {"PendingID2", "*80052", voiceCodes<&D::PendingID2>, changed<&D::PendingID2Changed>, Prefix::Port},
-    {"PendingID3", "*80062", voiceCodes<&D::PendingID3>, changed<&D::PendingID3Changed>, Prefix::Port},
+    {.keys = "*80041", .value = voiceCodes<&D::InitialID1>, .flag = changed<&D::InitialID1Changed>,
+     .prefix = Prefix::Port},
+    {.keys = "*80051", .value = voiceCodes<&D::InitialID2>, .flag = changed<&D::InitialID2Changed>,
+     .prefix = Prefix::Port},
+    {.keys = "*80061", .value = voiceCodes<&D::InitialID3>, .flag = changed<&D::InitialID3Changed>,
+     .prefix = Prefix::Port},
+    {.keys = "*80042", .value = voiceCodes<&D::PendingID1>, .flag = changed<&D::PendingID1Changed>,
+     .prefix = Prefix::Port},
+    {.keys = "*80052", .value = voiceCodes<&D::PendingID2>, .flag = changed<&D::PendingID2Changed>,
+     .prefix = Prefix::Port},
+    {.keys = "*80062", .value = voiceCodes<&D::PendingID3>, .flag = changed<&D::PendingID3Changed>,
+     .prefix = Prefix::Port},
 };
-constexpr UploadItem CWSpeedItem{"CWSpeed", "*8000", stored<&D::CWSpeed>, changed<&D::CWSpeedChanged>, Prefix::Port};
+constexpr UploadItem CWSpeedItem{.keys = "*8000", .value = stored<&D::CWSpeed>, .flag = changed<&D::CWSpeedChanged>,
+    .prefix = Prefix::Port};
 // Both tones in one command; CWTone2Changed selects and is cleared as well.
-constexpr UploadItem CWTonesItem{"CWTones", "*8001", cwTones, changed<&D::CWTone1Changed>, Prefix::Port};
+constexpr UploadItem CWTonesItem{.keys = "*8001", .value = cwTones, .flag = changed<&D::CWTone1Changed>,
+    .prefix = Prefix::Port};
 
 // The serial command carries the extra's number as its last key, the DTMF
 // keys one digit for port and extra: p, p + 3 or p + 6.
 constexpr UploadItem IDExtrasItems[] = {
-    {.name = "ID1Extras", .keys = "*80071", .value = stored<&D::ID1Extras>, .flag = changed<&D::ID1ExtrasChanged>,
-     .prefix = Prefix::Port, .indexBase = 0, .dtmfKeys = "*8007", .dtmfIndex = Index::Digits},
-    {.name = "ID2Extras", .keys = "*80072", .value = stored<&D::ID2Extras>, .flag = changed<&D::ID2ExtrasChanged>,
-     .prefix = Prefix::Port, .indexBase = 3, .dtmfKeys = "*8007", .dtmfIndex = Index::Digits},
-    {.name = "ID3Extras", .keys = "*80073", .value = stored<&D::ID3Extras>, .flag = changed<&D::ID3ExtrasChanged>,
-     .prefix = Prefix::Port, .indexBase = 6, .dtmfKeys = "*8007", .dtmfIndex = Index::Digits},
+    {.keys = "*80071", .value = stored<&D::ID1Extras>, .flag = changed<&D::ID1ExtrasChanged>, .prefix = Prefix::Port,
+     .indexBase = 0, .dtmfKeys = "*8007", .dtmfIndex = Index::Digits},
+    {.keys = "*80072", .value = stored<&D::ID2Extras>, .flag = changed<&D::ID2ExtrasChanged>, .prefix = Prefix::Port,
+     .indexBase = 3, .dtmfKeys = "*8007", .dtmfIndex = Index::Digits},
+    {.keys = "*80073", .value = stored<&D::ID3Extras>, .flag = changed<&D::ID3ExtrasChanged>, .prefix = Prefix::Port,
+     .indexBase = 6, .dtmfKeys = "*8007", .dtmfIndex = Index::Digits},
 };
-constexpr UploadItem SpeechEnableItem{"SpeechEnable", "*8008", stored<&D::SpeechEnable>,
-                                      changed<&D::SpeechEnableChanged>, Prefix::Port};
-constexpr UploadItem ConstantIDItem{"ConstantID", "*8009", stored<&D::ConstantID>, changed<&D::ConstantIDChanged>,
-                                    Prefix::Port};
+constexpr UploadItem SpeechEnableItem{.keys = "*8008", .value = stored<&D::SpeechEnable>,
+    .flag = changed<&D::SpeechEnableChanged>, .prefix = Prefix::Port};
+constexpr UploadItem ConstantIDItem{.keys = "*8009", .value = stored<&D::ConstantID>,
+    .flag = changed<&D::ConstantIDChanged>, .prefix = Prefix::Port};
 
 constexpr UploadItem CWIDItems[] = {
-    {"CWID1", "*8002", cwCodes<&D::CWID1>, changed<&D::CWID1Changed>, Prefix::Port},
-    {"CWID2", "*8003", cwCodes<&D::CWID2>, changed<&D::CWID2Changed>, Prefix::Port},
+    {.keys = "*8002", .value = cwCodes<&D::CWID1>, .flag = changed<&D::CWID1Changed>, .prefix = Prefix::Port},
+    {.keys = "*8003", .value = cwCodes<&D::CWID2>, .flag = changed<&D::CWID2Changed>, .prefix = Prefix::Port},
 };
 
 } // namespace

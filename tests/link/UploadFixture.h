@@ -25,7 +25,7 @@ protected:
     }
 
     // One walk; the steps it made are counted in `steps`.
-    int upload(bool complete, int lastSection = 67)
+    int upload(bool complete, int lastSection = lastUploadSection())
     {
         steps = 0;
         return fSendUpdate(complete, [this] { ++steps; }, lastSection);

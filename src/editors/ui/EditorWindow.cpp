@@ -424,6 +424,14 @@ void EditorWindow::item(Text& stored, bool& flag, bool* dirty)
     working_[&stored] = stored;
 }
 
+std::vector<EditorWindow::AppliedItem> EditorWindow::applyItems() const
+{
+    std::vector<AppliedItem> out;
+    out.reserve(items_.size());
+    for (const Item& it : items_) out.push_back({it.stored, it.flag});
+    return out;
+}
+
 void EditorWindow::numberItem(Text& stored, bool& flag, bool* dirty)
 {
     item(stored, flag, dirty);

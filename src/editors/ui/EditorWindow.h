@@ -285,6 +285,13 @@ public:
     std::int16_t& EditState() { return editState_; }
     // The working copy of a stored element (items registered with item()).
     Text& working(const Text& stored);
+    // The Apply items in registration order: each stored value with the
+    // change flag Apply sets when it changes (the flag the upload sends it by).
+    struct AppliedItem {
+        Text* stored;
+        bool* flag;
+    };
+    std::vector<AppliedItem> applyItems() const;
     ValidationGuard& guard() { return *guard_; }
 
     // ---- What tests and other windows find by name ------------------------
