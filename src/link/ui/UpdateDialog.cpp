@@ -7,23 +7,20 @@
 #include "link/SerialLink.h"
 #include "link/UploadEngine.h"
 #include "link/ui/WindowGeometry.h"
-#include "shell/WindowPlacement.h"
 #include "platform/Platform.h"
+#include "shell/ui/ScreenPlacement.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
-#include <vector>
 
 namespace pelix {
 
@@ -72,26 +69,6 @@ protected:
 private:
     int room_ = 0;
 };
-
-// A window manager's frame before the window has one: a title bar above
-// the window, a thin border at the sides and the bottom.
-constexpr int FrameBorder = 4;
-
-// The window with its frame moved wholly onto the available area of its
-// screen (a stored place may lie beyond a smaller screen's edge).
-void keepFrameOnScreen(QWidget& w)
-{
-    std::vector<ScreenRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect a = screen->availableGeometry();
-        screens.push_back({a.x(), a.y(), a.width(), a.height()});
-    }
-    const QSize extras(2 * FrameBorder, w.style()->pixelMetric(QStyle::PM_TitleBarHeight) + FrameBorder);
-    const ScreenRect r =
-        keepOnScreen({w.x(), w.y(), w.width() + extras.width(), w.height() + extras.height()}, screens);
-    w.resize(r.width - extras.width(), r.height - extras.height());
-    w.move(r.x, r.y);
-}
 
 QLabel* label(QWidget* parent, const char* name, const char* caption)
 {

@@ -6,8 +6,8 @@
 #include "platform/QtTicks.h"
 #include "shell/ShellSettings.h"
 #include "shell/Startup.h"
-#include "shell/WindowPlacement.h"
 #include "shell/ui/MainHelpers.h"
+#include "shell/ui/ScreenPlacement.h"
 #include "shell/ui/ShellRegistry.h"
 
 #include <QAction>
@@ -78,7 +78,6 @@ constexpr int kDesignWidth = 12960;   // twips
 constexpr int kDesignHeight = 6225;
 constexpr double kTabPointSize = 9.0;
 constexpr double kMinTabPointSize = 7.5;
-constexpr int kFrameBorder = 4;  // pixels, a window manager's frame at the sides and bottom
 
 
 // Every tab is as wide as the wider of its two looks, selected (bold
@@ -517,27 +516,6 @@ void PelixMain::reportProgramFolderProblem()
         Buttons::OK, Icon::Critical);
 }
 
-namespace {
-
-std::vector<ScreenRect> availableScreens()
-{
-    std::vector<ScreenRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect a = screen->availableGeometry();
-        screens.push_back({a.x(), a.y(), a.width(), a.height()});
-    }
-    return screens;
-}
-
-} // namespace
-
-QSize PelixMain::frameExtras() const
-{
-    const QSize known = frameGeometry().size() - size();
-    if (known.width() > 0 || known.height() > 0) return known;
-    // Not framed yet: a title bar and a thin border are allowed for.
-    return QSize(2 * kFrameBorder, style()->pixelMetric(QStyle::PM_TitleBarHeight) + kFrameBorder);
-}
 
 void PelixMain::fitToEditor(QWidget* editor)
 {
@@ -546,7 +524,7 @@ void PelixMain::fitToEditor(QWidget* editor)
     const QSize want = editor->sizeHint().expandedTo(editor->minimumSize()).expandedTo(editor->minimumSizeHint());
     const QSize page = pages_->size();
     const QSize grow(std::max(0, want.width() - page.width()), std::max(0, want.height() - page.height()));
-    const QSize extras = frameExtras();
+    const QSize extras = frameExtras(*this);
     const QRect f = frameGeometry();
     const ScreenRect r = keepOnScreen({f.x(), f.y(), width() + extras.width() + grow.width(),
                                        height() + extras.height() + grow.height()},
@@ -572,7 +550,7 @@ void PelixMain::applyStoredGeometry()
     // frame is not known before the window is shown; a title bar and a
     // thin border are allowed for.
     const std::vector<ScreenRect> screens = availableScreens();
-    const QSize extras = frameExtras();
+    const QSize extras = frameExtras(*this);
     const bool placed = g.top && g.left;
     ScreenRect frame{0, 0, width + extras.width(), height + extras.height()};
     if (placed) {

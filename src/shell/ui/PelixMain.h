@@ -133,8 +133,6 @@ private:
     // as far as the screen's available area allows (the editor scrolls
     // beyond that), and stays wholly on that screen.
     void fitToEditor(QWidget* editor);
-    // The frame's size beyond the window's own: title bar and borders.
-    QSize frameExtras() const;
     void setCheckMarksFromSettings();
     void rebuildRecentMenu();
     void onTabChanged(int index);
