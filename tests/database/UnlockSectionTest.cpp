@@ -4,8 +4,8 @@
 #include "DatFixture.h"
 #include "HostileSweep.h"
 
-#include "lookups/Validators.h"
 #include "database/sections/FactoryCodes.h"
+#include "lookups/Validators.h"
 #include "platform/ProfileFiles.h"
 
 #include <gtest/gtest.h>

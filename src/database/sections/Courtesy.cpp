@@ -1,7 +1,7 @@
 // Section Courtesy: the pool of ten courtesy tones, four segments each.
 #include "database/Sections.h"
-#include "database/sections/KeyRows.h"
 #include "database/Store.h"
+#include "database/sections/KeyRows.h"
 #include "lookups/Validators.h"
 #include "platform/NumberText.h"
 

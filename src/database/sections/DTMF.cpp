@@ -1,8 +1,8 @@
 // Sections DTMF (the DTMF memories and their timing) and DVR (the voice
 // recorder tables, kept but not checked).
 #include "database/Sections.h"
-#include "database/sections/KeyRows.h"
 #include "database/Store.h"
+#include "database/sections/KeyRows.h"
 #include "lookups/Init_DTMF.h"
 #include "lookups/Validators.h"
 

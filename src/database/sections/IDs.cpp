@@ -7,8 +7,8 @@
 // in the file before it reads the identifier.
 #include "database/Sections.h"
 #include "database/Settings.h"
-#include "database/sections/KeyRows.h"
 #include "database/Store.h"
+#include "database/sections/KeyRows.h"
 #include "lookups/Init_IDs.h"
 #include "lookups/Validators.h"
 #include "platform/ProfileFiles.h"

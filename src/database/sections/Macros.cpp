@@ -7,8 +7,8 @@
 // the real-time clock; without the option the loader does not read them and
 // the writer leaves them in the file as they are.
 #include "database/Sections.h"
-#include "database/sections/KeyRows.h"
 #include "database/Store.h"
+#include "database/sections/KeyRows.h"
 #include "lookups/Init_IDs.h"
 #include "lookups/MacroText.h"
 #include "lookups/PortSelections.h"

@@ -2,8 +2,8 @@
 // thresholds, and the two switches for all ports. (The tail message and
 // logic alarm keys of the same section load with the timers.)
 #include "database/Sections.h"
-#include "database/sections/KeyRows.h"
 #include "database/Store.h"
+#include "database/sections/KeyRows.h"
 #include "lookups/Init_PortSwitches.h"
 #include "lookups/Validators.h"
 #include "platform/NumberText.h"

@@ -1,10 +1,10 @@
 #include "editors/ui/EditorWindow.h"
 
 #include "database/Settings.h"
-#include "lookups/NumberLists.h"
-#include "lookups/Validators.h"
 #include "database/ui/NumericOnlyQt.h"
 #include "editors/ui/TabOrder.h"
+#include "lookups/NumberLists.h"
+#include "lookups/Validators.h"
 #include "lookups/ui/ListFillQt.h"
 #include "platform/IniDocument.h"
 #include "platform/NumberText.h"

@@ -1,8 +1,8 @@
 #include "editors/macro/ui/Alarms_Remote.h"
 
+#include "database/sections/FactoryCodes.h"
 #include "editors/macro/ui/AccessoryControls.h"
 #include "editors/ui/TabOrder.h"
-#include "database/sections/FactoryCodes.h"
 #include "lookups/Init_Alarms_Remote.h"
 #include "lookups/NumberLists.h"
 #include "lookups/Validators.h"

@@ -1,7 +1,6 @@
 #include "editors/macro/ui/SpecialCodes.h"
 
 #include "database/Settings.h"
-#include "lookups/Validators.h"
 #include "editors/ui/TabOrder.h"
 #include "lookups/MacroText.h"
 #include "lookups/NumberLists.h"

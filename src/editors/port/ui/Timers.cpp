@@ -2,11 +2,11 @@
 
 #include "editors/port/TxStatistics.h"
 #include "editors/ui/TabOrder.h"
-#include "platform/Platform.h"
-#include "shell/Startup.h"
 #include "lookups/Init_Timers.h"
 #include "lookups/NumberLists.h"
 #include "lookups/Validators.h"
+#include "platform/Platform.h"
+#include "shell/Startup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
